@@ -1,0 +1,34 @@
+# The two everyday commands are `make run` and `make test`; both install what is missing first.
+BUILD          ?= build
+SANITIZE_BUILD ?= build-sanitize
+BENCH_BUILD    ?= build-bench
+GENERATOR      := -G Ninja
+CTEST_FLAGS    := --output-on-failure --timeout 600 -j $(shell nproc)
+
+.PHONY: deps build run test bench sanitize preview install clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake -S . -B $(BUILD) $(GENERATOR) -DTUBIX_WERROR=ON
+	cmake --build $(BUILD)
+
+run: build
+	./$(BUILD)/tubix
+
+test: build
+	cd $(BUILD) && ctest $(CTEST_FLAGS)
+
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTUBIX_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD)
+	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest $(CTEST_FLAGS) -LE e2e
+
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DTUBIX_TESTS=OFF -DTUBIX_BENCH=ON
+	cmake --build $(BENCH_BUILD)
+	$(BENCH_BUILD)/bench/tubix_bench
+
+clean:
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD)

@@ -1,0 +1,122 @@
+#include "game.h"
+
+#include "board.h"
+#include "generator.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace tubix {
+
+bool GameActive = false;
+bool ClockRunning = false;
+TimeOfDay StartTime;
+
+namespace {
+
+GameHost* Host = nullptr;
+
+constexpr std::int32_t HundredthsPerDay = 24 * 360'000;
+constexpr char NoTimeText[] = "---";
+
+int QuarterTurns(MouseButton button, bool switchButtons) {
+    // The middle button turns a piece half way round, the same with or without the switch.
+    if (button == MouseButton::Middle)
+        return 2;
+    const int turns = button == MouseButton::Left ? 1 : 3;
+    return switchButtons ? 4 - turns : turns;
+}
+
+} // namespace
+
+void SetGameHost(GameHost* host) { Host = host; }
+
+void ResetGame() {
+    GameActive = false;
+    ClockRunning = false;
+    StartTime = TimeOfDay{};
+    Host = nullptr;
+}
+
+std::int32_t HundredthsSinceMidnight(TimeOfDay time) {
+    return time.Hour * 360'000 + time.Minute * 6'000 + time.Second * 100 + time.Hundredth;
+}
+
+std::string FormatElapsed(TimeOfDay now) {
+    std::int32_t elapsed = HundredthsSinceMidnight(now) - HundredthsSinceMidnight(StartTime);
+    // A game that runs across midnight ends at an earlier time of day than it started.
+    if (elapsed < 0)
+        elapsed += HundredthsPerDay;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%02d", elapsed / 360'000,
+                  elapsed / 6'000 % 60, elapsed / 100 % 60, elapsed % 100);
+    return text;
+}
+
+void NewGame() {
+    Host->SetMarksShown(false);
+    GameActive = true;
+    ClockRunning = false;
+    do {
+        GenerateMap();
+    } while (IsSolved());
+    Host->DrawMap();
+    Host->SetClockText(NoTimeText);
+}
+
+void SetMapSize(int width, int height) {
+    // The board holds at most 50 x 50 cells; a stored size outside 5..50 is taken at its bound.
+    MapWidth = std::clamp(width, MinMapSize, MaxMapSize);
+    MapHeight = std::clamp(height, MinMapSize, MaxMapSize);
+    Host->WriteRegInteger("TileMapWidth", MapWidth);
+    Host->WriteRegInteger("TileMapHeight", MapHeight);
+    Host->FitDisplay(MapWidth, MapHeight);
+    NewGame();
+}
+
+void DisplayMouseDown(MouseButton button, int x, int y) {
+    if (!GameActive)
+        return;
+    if (Host->MarksShown()) {
+        Host->DrawMap();
+        Host->SetMarksShown(false);
+        return;
+    }
+    // A tile set whose tiles have no area in one direction leaves nothing to click, and a
+    // point off the board has no cell.
+    const int tileWidth = Host->TileWidth();
+    const int tileHeight = Host->TileHeight();
+    if (tileWidth <= 0 || tileHeight <= 0 || x < 0 || y < 0)
+        return;
+    const int column = x / tileWidth;
+    const int row = y / tileHeight;
+    if (column >= MapWidth || row >= MapHeight)
+        return;
+    if (!ClockRunning) {
+        ClockRunning = true;
+        StartTime = Host->CurrentTimeOfDay();
+    }
+    RotateCell(column, row, QuarterTurns(button, Host->SwitchMouseButtons()));
+    Host->DrawTile(column, row, TileMap[column][row]);
+    if (Host->PlaySounds())
+        Host->PlayClickSound();
+    if (IsSolved())
+        GameWon();
+}
+
+void UpdateClock() {
+    if (!ClockRunning)
+        return;
+    Host->SetClockText(FormatElapsed(Host->CurrentTimeOfDay()));
+}
+
+void GameWon() {
+    const std::string finalTime = FormatElapsed(Host->CurrentTimeOfDay());
+    Host->SetClockText(finalTime);
+    GameActive = false;
+    ClockRunning = false;
+    Host->RunHiscoreFlow(finalTime);
+    NewGame();
+}
+
+} // namespace tubix

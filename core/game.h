@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tubix {
+
+// A local time of day to the hundredth of a second.
+struct TimeOfDay {
+    std::uint8_t Hour = 0;      // 0..23
+    std::uint8_t Minute = 0;    // 0..59
+    std::uint8_t Second = 0;    // 0..59
+    std::uint8_t Hundredth = 0; // 0..99, the clock's millisecond divided by 10
+};
+
+enum class MouseButton { Left, Right, Middle };
+
+// Everything the game flow needs from the window, the renderer, the settings store, the
+// hiscore table and the platform. The main window implements it; tests hand over a substitute.
+class GameHost {
+  public:
+    virtual ~GameHost() = default;
+
+    virtual void SetClockText(const std::string& text) = 0; // status bar panel 0
+    virtual bool MarksShown() = 0;                         // "Mark ends" is checked
+    virtual void SetMarksShown(bool shown) = 0;
+    virtual void DrawMap() = 0;
+    virtual void DrawTile(int column, int row, int mask) = 0;
+    virtual void FitDisplay(int width, int height) = 0;
+    virtual bool SwitchMouseButtons() = 0;
+    virtual bool PlaySounds() = 0;
+    virtual void PlayClickSound() = 0;
+    virtual int TileWidth() = 0;
+    virtual int TileHeight() = 0;
+    virtual void WriteRegInteger(const std::string& name, int value) = 0;
+    virtual void RunHiscoreFlow(const std::string& finalTime) = 0;
+    virtual TimeOfDay CurrentTimeOfDay() = 0;
+};
+
+// The game flags and the time of the first rotating click of the current game.
+extern bool GameActive;
+extern bool ClockRunning;
+extern TimeOfDay StartTime;
+
+// The host must be set before any operation below runs; the flow does not own it.
+void SetGameHost(GameHost* host);
+
+// Puts the flags and the clock back into their start-up state and detaches the host.
+void ResetGame();
+
+void NewGame();
+void SetMapSize(int width, int height);
+void DisplayMouseDown(MouseButton button, int x, int y);
+void UpdateClock();
+std::string FormatElapsed(TimeOfDay now);
+void GameWon();
+
+// A time of day in hundredths of a second since midnight.
+std::int32_t HundredthsSinceMidnight(TimeOfDay time);
+
+} // namespace tubix

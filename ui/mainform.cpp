@@ -17,7 +17,6 @@
 #include "core/board.h"
 #include "graphics/renderer.h"
 #include "graphics/tilesets.h"
-#include "hiscores/hiscoreflow.h"
 #include "settings/registryio.h"
 
 #include <QAction>
@@ -141,7 +140,7 @@ void TMainForm::CreateMenus() {
     mtTypewriter = AddCommand(mGraphics, "mtTypewriter", QStringLiteral("&Typewriter"));
     mGraphics->addSeparator();
     mtCustom = AddCommand(mGraphics, "mtCustom", QStringLiteral("Custom..."));
-    for (int index = 0; index < BuiltInTileSetCount; ++index) {
+    for (int index = 0; index < TileSetCount; ++index) {
         QAction* item = TileSetItem(index);
         tileGroup_->Add(item, [this, item, index] { SelectTileSetItem(item, index); });
     }
@@ -239,7 +238,7 @@ void TMainForm::StartUp() {
 }
 
 QAction* TMainForm::TileSetItem(int index) const {
-    QAction* const items[BuiltInTileSetCount] = {mtMarbles, mtPipes,     mtQuads,    mtRoads,
+    QAction* const items[TileSetCount] = {mtMarbles, mtPipes,     mtQuads,    mtRoads,
                                                  mtElectronics, mtTypewriter, mtGraffiti,
                                                  mt3DCubes, mtAnts, mtMini};
     return items[index];

@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 #include "graphics/graphicshost.h"
-#include "hiscores/hiscoredialogs.h"
+#include "hiscores/hiscoreflow.h"
 #include "hiscores/hiscoretable.h"
 
 #include <QMainWindow>

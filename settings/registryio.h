@@ -26,8 +26,7 @@ QString ReadRegString(const QString& key, const QString& name, const QString& de
                       const QString& group = {});
 bool ReadRegBool(const QString& key, const QString& name, bool defaultValue,
                  const QString& group = {});
-void WriteRegInteger(const QString& key, const QString& name, int value,
-                     const QString& group = {});
+void WriteRegInteger(const QString& key, const QString& name, int value, const QString& group = {});
 void WriteRegString(const QString& key, const QString& name, const QString& value,
                     const QString& group = {});
 void WriteRegBool(const QString& key, const QString& name, bool value, const QString& group = {});

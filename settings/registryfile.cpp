@@ -1,0 +1,101 @@
+#include "settings/registryfile.h"
+
+#include <QList>
+
+namespace tubix {
+namespace {
+
+bool isValueLine(const RegistryLine& line) {
+    return line.type == RegistryLine::Type::Value || line.type == RegistryLine::Type::Damaged;
+}
+
+bool isSectionLine(const RegistryLine& line) {
+    return line.type == RegistryLine::Type::Section;
+}
+
+} // namespace
+
+RegistryFile::RegistryFile(const QByteArray& content) {
+    QList<QByteArray> texts = content.split('\n');
+    // The newline that ends the last line starts no line of its own.
+    if (content.endsWith('\n')) texts.removeLast();
+    m_lines.reserve(texts.size());
+    for (QByteArray& text : texts) {
+        RegistryLine parsed = ParseRegistryLine(text);
+        m_lines.push_back({std::move(text), std::move(parsed)});
+    }
+}
+
+RegistryFile::Lookup RegistryFile::find(const QString& group, const QString& name) const {
+    QString section;
+    for (const Line& line : m_lines) {
+        if (isSectionLine(line.parsed))
+            section = line.parsed.name;
+        else if (isValueLine(line.parsed) && section == group && line.parsed.name == name)
+            return line.parsed.type == RegistryLine::Type::Value
+                       ? Lookup{Lookup::Status::Found, line.parsed.value}
+                       : Lookup{Lookup::Status::Damaged, {}};
+    }
+    return {};
+}
+
+bool RegistryFile::setValue(const QString& group, const QString& name, const RegValue& value) {
+    if (!IsStorableGroup(group)) return false;
+    const QByteArray text = FormatValueLine(name, value);
+    QString section;
+    for (Line& line : m_lines) {
+        if (isSectionLine(line.parsed)) {
+            section = line.parsed.name;
+        } else if (isValueLine(line.parsed) && section == group && line.parsed.name == name) {
+            line = {text, ParseRegistryLine(text)};
+            return true;
+        }
+    }
+    if (const auto index = insertionPoint(group)) {
+        insertLine(*index, text);
+        // Keep a blank line between the group and the next one.
+        if (*index + 1 < m_lines.size() && isSectionLine(m_lines[*index + 1].parsed))
+            insertLine(*index + 1, {});
+        return true;
+    }
+    if (!m_lines.empty() && !m_lines.back().text.trimmed().isEmpty())
+        insertLine(m_lines.size(), {});
+    insertLine(m_lines.size(), FormatSectionLine(group));
+    insertLine(m_lines.size(), text);
+    return true;
+}
+
+QByteArray RegistryFile::content() const {
+    QByteArray content;
+    for (const Line& line : m_lines)
+        content += line.text + '\n';
+    return content;
+}
+
+void RegistryFile::insertLine(std::size_t index, QByteArray text) {
+    RegistryLine parsed = ParseRegistryLine(text);
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(index),
+                   {std::move(text), std::move(parsed)});
+}
+
+std::optional<std::size_t> RegistryFile::insertionPoint(const QString& group) const {
+    // The key's own values need no "[group]" line: they start the file.
+    bool found = group.isEmpty();
+    bool inGroup = found;
+    std::size_t point = 0;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const RegistryLine& parsed = m_lines[i].parsed;
+        if (isSectionLine(parsed)) {
+            if (inGroup) break;
+            inGroup = parsed.name == group;
+            found = found || inGroup;
+            point = i + 1;
+        } else if (inGroup && isValueLine(parsed)) {
+            point = i + 1;
+        }
+    }
+    if (!found) return std::nullopt;
+    return point;
+}
+
+} // namespace tubix

@@ -18,7 +18,7 @@ bool isSectionLine(const RegistryLine& line) {
 RegistryFile::RegistryFile(const QByteArray& content) {
     QList<QByteArray> texts = content.split('\n');
     // The newline that ends the last line starts no line of its own.
-    if (content.endsWith('\n')) texts.removeLast();
+    if (texts.last().isEmpty()) texts.removeLast();
     m_lines.reserve(texts.size());
     for (QByteArray& text : texts) {
         RegistryLine parsed = ParseRegistryLine(text);

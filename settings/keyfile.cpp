@@ -2,6 +2,7 @@
 
 #include "settings/keypath.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 
 #include <chrono>
 #include <optional>
+#include <thread>
 
 namespace tubix {
 namespace {
@@ -21,6 +23,18 @@ using namespace std::chrono_literals;
 // recognised at once.
 constexpr auto StaleLockTime = 10s;
 constexpr auto LockWait = 15s;
+constexpr auto LockRetryPause = 5ms;
+
+// QLockFile::tryLock(timeout) naps 100 ms and longer between attempts; a write holds the lock for
+// milliseconds only, so a waiting writer tries again much sooner.
+bool lockWithin(QLockFile& lock, std::chrono::milliseconds wait) {
+    const QDeadlineTimer deadline(wait);
+    while (!lock.tryLock()) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) return false;
+        std::this_thread::sleep_for(LockRetryPause);
+    }
+    return true;
+}
 
 std::optional<QByteArray> readWholeFile(QFile& file) {
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -62,7 +76,7 @@ bool StoreValue(const QString& key, const QString& group, const QString& name,
     if (!path || !QDir().mkpath(QFileInfo(*path).path())) return false;
     QLockFile lock(*path + QStringLiteral(".lock"));
     lock.setStaleLockTime(StaleLockTime);
-    if (!lock.tryLock(LockWait)) return false;
+    if (!lockWithin(lock, LockWait)) return false;
     auto file = loadForUpdate(*path);
     return file && file->setValue(group, name, value) && replaceFile(*path, file->content());
 }

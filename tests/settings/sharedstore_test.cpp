@@ -5,13 +5,16 @@
 
 #include <QProcess>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace tubix {
 namespace {
 
 using SharedStoreTest = ConfigDirTest;
+using namespace std::chrono_literals;
 
 constexpr int ProcessTimeoutMs = 120'000;
 
@@ -50,11 +53,14 @@ TEST_F(SharedStoreTest, TwoProcessesWritingAtOnceLoseNoValue) {
 }
 
 TEST_F(SharedStoreTest, AWriterKilledAtAnyMomentLeavesAWholeFile) {
-    // Each round kills the writer at another moment of its loop.
+    // Each round kills the writer at another moment of its loop: after some writes and a pause
+    // that is a different part of the next write's time.
     const struct {
         const char* prefix;
         int killAfter;
-    } rounds[] = {{"K", 20}, {"L", 41}, {"M", 67}};
+        std::chrono::microseconds pause;
+    } rounds[] = {{"K", 3, 0us},     {"L", 8, 700us},   {"M", 13, 1500us},
+                  {"N", 21, 2300us}, {"O", 34, 3100us}, {"P", 55, 4700us}};
     std::vector<std::pair<QString, int>> stored;
     for (const auto& round : rounds) {
         const QString prefix = QString::fromLatin1(round.prefix);
@@ -64,6 +70,7 @@ TEST_F(SharedStoreTest, AWriterKilledAtAnyMomentLeavesAWholeFile) {
             ASSERT_TRUE(writer->waitForReadyRead(ProcessTimeoutMs)) << round.prefix;
             last = lastStored(*writer, last);
         }
+        std::this_thread::sleep_for(round.pause);
         writer->kill();
         ASSERT_TRUE(writer->waitForFinished(ProcessTimeoutMs));
         stored.emplace_back(prefix, lastStored(*writer, last) + 1);

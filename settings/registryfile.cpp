@@ -10,7 +10,14 @@ bool isValueLine(const RegistryLine& line) {
 }
 
 bool isSectionLine(const RegistryLine& line) {
-    return line.type == RegistryLine::Type::Section;
+    return line.type == RegistryLine::Type::Section ||
+           line.type == RegistryLine::Type::DamagedSection;
+}
+
+// The group that a line opens; none for a damaged one, whose values belong to no group.
+std::optional<QString> openedGroup(const RegistryLine& line) {
+    if (line.type == RegistryLine::Type::Section) return line.name;
+    return std::nullopt;
 }
 
 } // namespace
@@ -27,32 +34,22 @@ RegistryFile::RegistryFile(const QByteArray& content) {
 }
 
 RegistryFile::Lookup RegistryFile::find(const QString& group, const QString& name) const {
-    QString section;
-    for (const Line& line : m_lines) {
-        if (isSectionLine(line.parsed))
-            section = line.parsed.name;
-        else if (isValueLine(line.parsed) && section == group && line.parsed.name == name)
-            return line.parsed.type == RegistryLine::Type::Value
-                       ? Lookup{Lookup::Status::Found, line.parsed.value}
-                       : Lookup{Lookup::Status::Damaged, {}};
-    }
-    return {};
+    const auto index = indexOf(group, name);
+    if (!index) return {};
+    const RegistryLine& line = m_lines[*index].parsed;
+    if (line.type == RegistryLine::Type::Damaged) return {Lookup::Status::Damaged, {}};
+    return {Lookup::Status::Found, line.value};
 }
 
 bool RegistryFile::setValue(const QString& group, const QString& name, const RegValue& value) {
     if (!IsStorableGroup(group)) return false;
-    const QByteArray text = FormatValueLine(name, value);
-    QString section;
-    for (Line& line : m_lines) {
-        if (isSectionLine(line.parsed)) {
-            section = line.parsed.name;
-        } else if (isValueLine(line.parsed) && section == group && line.parsed.name == name) {
-            line = {text, ParseRegistryLine(text)};
-            return true;
-        }
+    QByteArray text = FormatValueLine(name, value);
+    if (const auto index = indexOf(group, name)) {
+        m_lines[*index] = {text, ParseRegistryLine(text)};
+        return true;
     }
     if (const auto index = insertionPoint(group)) {
-        insertLine(*index, text);
+        insertLine(*index, std::move(text));
         // Keep a blank line between the group and the next one.
         if (*index + 1 < m_lines.size() && isSectionLine(m_lines[*index + 1].parsed))
             insertLine(*index + 1, {});
@@ -61,7 +58,7 @@ bool RegistryFile::setValue(const QString& group, const QString& name, const Reg
     if (!m_lines.empty() && !m_lines.back().text.trimmed().isEmpty())
         insertLine(m_lines.size(), {});
     insertLine(m_lines.size(), FormatSectionLine(group));
-    insertLine(m_lines.size(), text);
+    insertLine(m_lines.size(), std::move(text));
     return true;
 }
 
@@ -70,6 +67,18 @@ QByteArray RegistryFile::content() const {
     for (const Line& line : m_lines)
         content += line.text + '\n';
     return content;
+}
+
+std::optional<std::size_t> RegistryFile::indexOf(const QString& group, const QString& name) const {
+    std::optional<QString> section = QString();
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const RegistryLine& line = m_lines[i].parsed;
+        if (isSectionLine(line))
+            section = openedGroup(line);
+        else if (isValueLine(line) && section == group && line.name == name)
+            return i;
+    }
+    return std::nullopt;
 }
 
 void RegistryFile::insertLine(std::size_t index, QByteArray text) {
@@ -84,13 +93,13 @@ std::optional<std::size_t> RegistryFile::insertionPoint(const QString& group) co
     bool inGroup = found;
     std::size_t point = 0;
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        const RegistryLine& parsed = m_lines[i].parsed;
-        if (isSectionLine(parsed)) {
+        const RegistryLine& line = m_lines[i].parsed;
+        if (isSectionLine(line)) {
             if (inGroup) break;
-            inGroup = parsed.name == group;
+            inGroup = openedGroup(line) == group;
             found = found || inGroup;
             point = i + 1;
-        } else if (inGroup && isValueLine(parsed)) {
+        } else if (inGroup && isValueLine(line)) {
             point = i + 1;
         }
     }

@@ -43,6 +43,8 @@ class RegistryFile {
         RegistryLine parsed;
     };
 
+    // The line of the first value of that name in the group.
+    std::optional<std::size_t> indexOf(const QString& group, const QString& name) const;
     void insertLine(std::size_t index, QByteArray text);
     // Where a new value of the group goes: after the group's last value, else after its
     // "[group]" line. Empty when the file has no such group.

@@ -163,9 +163,13 @@ struct DataFormatter {
 
 RegistryLine ParseRegistryLine(QByteArrayView line) {
     line = line.trimmed();
-    if (line.size() >= 2 && line.startsWith('[') && line.endsWith(']'))
-        return {
-            RegistryLine::Type::Section, QString::fromUtf8(line.sliced(1, line.size() - 2)), {}};
+    if (line.startsWith('[')) {
+        if (line.size() >= 2 && line.endsWith(']'))
+            return {RegistryLine::Type::Section,
+                    QString::fromUtf8(line.sliced(1, line.size() - 2)),
+                    {}};
+        return {RegistryLine::Type::DamagedSection, {}, {}};
+    }
 
     qsizetype pos = 0;
     const auto name = readQuoted(line, pos);

@@ -19,6 +19,9 @@ struct RegistryLine {
     enum class Type {
         Other,
         Section,
+        // Opens a group, but its name does not end with "]": the values below it, up to the next
+        // group, belong to no group rather than to the one above.
+        DamagedSection,
         Value,
         // Names a value, but what follows the "=" cannot be understood.
         Damaged,

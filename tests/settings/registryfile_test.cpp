@@ -144,19 +144,9 @@ TEST(RegistryFileTest, AValueLineWithDataThatCannotBeUnderstoodIsDamaged) {
 
 TEST(RegistryFileTest, LinesThatNameNoValueAreNeitherValuesNorGroups) {
     const char* const lines[] = {
-        "",
-        "   ",
-        "; a comment",
-        "# a comment",
-        "A=1",
-        "\"A\"",
-        "\"A\" dword:1",
-        "\"unterminated=dword:1",
-        "@=\"x\"",
-        "[",
-        "]",
-        "\"A\\q\"=dword:1",
-        "\"\xff\"=dword:1",
+        "",        "   ",   "; a comment",      "# a comment",
+        "A=1",     "\"A\"", "\"A\" dword:1",    "\"unterminated=dword:1",
+        "@=\"x\"", "]",     "\"A\\q\"=dword:1", "\"\xff\"=dword:1",
     };
     for (const char* line : lines)
         EXPECT_EQ(ParseRegistryLine(line).type, Type::Other) << line;
@@ -219,27 +209,54 @@ TEST(RegistryFileTest, AWriteReplacesOnlyTheFirstValueOfThatNameInItsGroup) {
 }
 
 TEST(RegistryFileTest, LinesItCannotUnderstandAreWrittenBackAsTheyWere) {
-    const QByteArray damaged = "; kept by hand\r\n"
-                               "\"TileSet\"=dword:00000002\r\n"
-                               "\"TileMapWidth\"=twelve\n"
-                               "this line means nothing\n"
-                               "\xff\xfe not even UTF-8\n"
-                               "\n"
-                               "[MainForm Placement\n"
-                               "\"DefaultName\"=\"Ann\n";
-    RegistryFile file(damaged);
+    const QByteArray head = "; kept by hand\r\n"
+                            "\"TileSet\"=dword:00000002\r\n"
+                            "\"TileMapWidth\"=twelve\n"
+                            "\"DefaultName\"=\"Ann\n";
+    const QByteArray tail = "this line means nothing\n"
+                            "\xff\xfe not even UTF-8\n"
+                            "\n"
+                            "[MainForm Placement\n"
+                            "\"Left\"=\"100\"\n";
+    RegistryFile file(head + tail);
     EXPECT_EQ(file.find({}, QStringLiteral("TileMapWidth")).status, Status::Damaged);
     EXPECT_EQ(file.find({}, QStringLiteral("DefaultName")).status, Status::Damaged);
     EXPECT_EQ(file.find({}, QStringLiteral("TileSet")).value, RegValue(2));
 
     ASSERT_TRUE(file.setValue({}, QStringLiteral("TileMapHeight"), std::int32_t{9}));
-    EXPECT_EQ(file.content(), damaged + "\"TileMapHeight\"=dword:00000009\n");
+    const QByteArray height = "\"TileMapHeight\"=dword:00000009\n";
+    EXPECT_EQ(file.content(), head + height + tail);
 
     ASSERT_TRUE(file.setValue({}, QStringLiteral("TileMapWidth"), std::int32_t{7}));
-    EXPECT_EQ(file.content(), QByteArray(damaged).replace("twelve", "dword:00000007") +
-                                  "\"TileMapHeight\"=dword:00000009\n");
+    EXPECT_EQ(file.content(), QByteArray(head).replace("twelve", "dword:00000007") + height + tail);
     EXPECT_EQ(RegistryFile(file.content()).find({}, QStringLiteral("TileMapWidth")).value,
               RegValue(7));
+}
+
+TEST(RegistryFileTest, ValuesBelowABrokenGroupLineBelongToNoGroup) {
+    const QByteArray content = "\"Left\"=\"1\"\n"
+                               "\n"
+                               "[MainForm Placement ; the window\n"
+                               "\"Left\"=\"100\"\n"
+                               "\"Top\"=\"50\"\n";
+    EXPECT_EQ(ParseRegistryLine("[MainForm Placement ; the window").type, Type::DamagedSection);
+    RegistryFile file(content);
+    EXPECT_EQ(file.find({}, QStringLiteral("Top")).status, Status::Missing);
+    EXPECT_EQ(file.find(QStringLiteral("MainForm Placement"), QStringLiteral("Top")).status,
+              Status::Missing);
+
+    ASSERT_TRUE(file.setValue({}, QStringLiteral("Top"), QStringLiteral("2")));
+    ASSERT_TRUE(file.setValue(QStringLiteral("MainForm Placement"), QStringLiteral("Left"),
+                              QStringLiteral("7")));
+    EXPECT_EQ(file.content(), "\"Left\"=\"1\"\n"
+                              "\"Top\"=\"2\"\n"
+                              "\n"
+                              "[MainForm Placement ; the window\n"
+                              "\"Left\"=\"100\"\n"
+                              "\"Top\"=\"50\"\n"
+                              "\n"
+                              "[MainForm Placement]\n"
+                              "\"Left\"=\"7\"\n");
 }
 
 TEST(RegistryFileTest, AGroupThatCannotHaveALineOfItsOwnIsNotStored) {

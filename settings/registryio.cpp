@@ -7,7 +7,7 @@ namespace {
 
 using Status = RegistryFile::Lookup::Status;
 
-// The most an integer read takes, as the registry's four-byte buffer.
+// An integer read gives the registry a four-byte buffer: larger data does not fit into it.
 constexpr qsizetype IntegerDataSize = 4;
 
 RegistryError errorFor(const char* message, const QString& name) {

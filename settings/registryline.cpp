@@ -35,6 +35,8 @@ std::optional<QString> decodeUtf8(const QByteArray& bytes) {
     return text;
 }
 
+// The character that the escape at `pos`, just after its backslash, stands for; leaves `pos` on
+// the escape's last character.
 std::optional<char> unescape(QByteArrayView line, qsizetype& pos) {
     const char c = line[pos];
     switch (c) {

@@ -1,5 +1,6 @@
 #include "hiscores/hiscorefile.h"
 #include "hiscores/hiscoretable.h"
+#include "tests/hiscores/filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,9 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -168,29 +166,6 @@ TEST_F(HiscoreFileTest, FileThatCannotBeWrittenNamesItself) {
               Expected("write", missing, "No such file or directory"));
     EXPECT_FALSE(QFile::exists(missing));
 }
-
-// Makes every file of this process stop growing at `bytes`, as a full disk would; writes past
-// it fail instead of raising SIGXFSZ.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST_F(HiscoreFileTest, FailedWriteLeavesTheOldFileAsItWas) {
     WriteTextLines(path, {"old line"});

@@ -16,7 +16,7 @@ namespace {
 constexpr int Size = 32;
 constexpr double HalfTrail = 5.0;
 constexpr double Straight = 8.0;
-constexpr double AntFromSide = 5.5;
+constexpr double AntFromSide = 6.0;
 
 // Sand: fine grains over gentle wind ripples that wrap with the tile.
 QColor SandAt(int x, int y) {
@@ -40,15 +40,15 @@ const QImage& Sand() {
 // The trail: sand trodden darker, most in the middle, fading out to the sides.
 QGradientStops TrailProfile() {
     return {{0.0, QColor(150, 104, 56, 0)},
-            {0.3, QColor(150, 104, 56, 70)},
-            {0.5, QColor(150, 104, 56, 95)},
-            {0.7, QColor(150, 104, 56, 70)},
+            {0.25, QColor(150, 104, 56, 90)},
+            {0.5, QColor(150, 104, 56, 130)},
+            {0.75, QColor(150, 104, 56, 90)},
             {1.0, QColor(150, 104, 56, 0)}};
 }
 
 // An ant seen from above, its head towards -y, about nine pixels long.
 void PaintAntShape(QPainter& p, const QColor& body, const QColor& shine) {
-    p.setPen(QPen(body, 0.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(body, 0.7, Qt::SolidLine, Qt::RoundCap));
     for (int side : {-1, 1}) {
         p.drawPolyline(QPolygonF({{0.0, -0.8}, {side * 1.6, -1.8}, {side * 2.5, -2.8}}));
         p.drawLine(QPointF(0.0, -0.4), QPointF(side * 2.8, -0.2));
@@ -67,14 +67,17 @@ void PaintAntShape(QPainter& p, const QColor& body, const QColor& shine) {
 }
 
 void PaintAnt(QPainter& p, QPointF at, double headingDegrees) {
+    constexpr double scale = 1.3;
     p.save();
-    p.translate(at + QPointF(0.7, 0.9));
+    p.translate(at + QPointF(0.8, 1.0));
     p.rotate(headingDegrees);
+    p.scale(scale, scale);
     PaintAntShape(p, QColor(90, 60, 30, 90), QColor(90, 60, 30, 90));
     p.restore();
     p.save();
     p.translate(at);
     p.rotate(headingDegrees);
+    p.scale(scale, scale);
     PaintAntShape(p, QColor(42, 22, 12), QColor(120, 74, 44));
     p.setBrush(QColor(150, 110, 80));
     p.drawEllipse(QPointF(-0.35, -2.8), 0.35, 0.3);

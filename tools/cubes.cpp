@@ -78,7 +78,11 @@ void PaintCube(QPainter& p) {
 }
 
 QPainterPath Silhouette(ConnectionMask mask) {
-    QPainterPath shape = PipeOutline(mask, Size, (WallRight - WallLeft) / 2.0, 0.0);
+    QPainterPath shape;
+    for (ConnectionMask end : EndsInOrder)
+        if (HasEnd(mask, end))
+            shape.addPath(Turned(NorthArm(Size, (WallRight - WallLeft) / 2.0, Size / 2.0),
+                                 EndTurns(end), Size));
     shape.addRect(QRectF(CubeLow, CubeLow, CubeHigh - CubeLow, CubeHigh - CubeLow));
     shape.setFillRule(Qt::WindingFill);
     return shape;
@@ -97,7 +101,7 @@ QImage DrawCubesTile(ConnectionMask mask) {
     StartPainting(p, tile);
     p.drawImage(0, 0, Marble());
     if (mask == 0) return tile;
-    DrawSoftShadow(p, Silhouette(mask), {3.0, 3.0}, 1, QColor(20, 0, 40, 170), Size);
+    DrawSoftShadow(p, Silhouette(mask), {2.0, 2.0}, 1, QColor(20, 0, 40, 170), Size);
     QImage blocks = NewCanvas(Size, Size);
     {
         QPainter b;

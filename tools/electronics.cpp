@@ -102,7 +102,7 @@ void PaintPad(QPainter& p) {
 
 // A resistor lying along a vertical trace: a beige body with colour bands.
 void PaintResistor(QPainter& p) {
-    const QRectF body(12.5, 8.0, 7.0, 16.0);
+    const QRectF body(12.5, 9.0, 7.0, 14.0);
     QPainterPath shape;
     shape.addRoundedRect(body, 3.0, 3.0);
     DrawSoftShadow(p, shape, {1.2, 1.5}, 1, QColor(0, 20, 0, 150), Size);
@@ -113,7 +113,7 @@ void PaintResistor(QPainter& p) {
     p.fillPath(shape, g);
     const QColor bands[] = {QColor(120, 60, 20), QColor(20, 20, 20), QColor(210, 30, 20),
                             QColor(220, 180, 60)};
-    const double ys[] = {10.5, 13.5, 16.5, 20.5};
+    const double ys[] = {11.0, 13.8, 16.6, 19.8};
     for (int i = 0; i < 4; ++i) {
         QLinearGradient band(body.left(), 0, body.right(), 0);
         band.setColorAt(0.0, bands[i].darker(170));

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int Size = 32;
 constexpr double HalfStroke = 3.6;
-constexpr double Straight = 4.0;
+constexpr double Straight = 8.0;
 constexpr double HalfSpray = 7.5; // how far the finest overspray reaches from the middle
 
 // Brushed steel planks, sixteen pixels high, with riveted joints between their ends.
@@ -144,7 +144,7 @@ QImage DrawGraffitiMark() {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 26; ++i) {
         const double a = HashUnit(i, 0, 86) * 6.2832;
-        const double d = 11.0 + HashUnit(i, 1, 86) * 2.8;
+        const double d = 9.5 + HashUnit(i, 1, 86) * 2.6;
         const QPointF at(14.5 + std::cos(a) * d, 15.0 + std::sin(a) * d);
         p.setBrush(i % 3 == 0 ? QColor(8, 20, 90) : QColor(30, 90, 235));
         p.drawEllipse(at, 0.9, 0.9);

@@ -19,7 +19,7 @@ constexpr double SocketRadius = 4.3;
 constexpr double MarbleDistance = 11.5;
 constexpr double MarbleRadius = 4.6;
 
-void PaintDisc(QPainter& p) {
+QPainterPath Disc() {
     QPainterPath disc;
     disc.addEllipse(Centre, DiscRadius, DiscRadius);
     for (ConnectionMask end : EndsInOrder) {
@@ -27,7 +27,11 @@ void PaintDisc(QPainter& p) {
         socket.addEllipse(TowardsEnd(end, Size, SocketDistance), SocketRadius, SocketRadius);
         disc = disc.subtracted(socket);
     }
-    DrawSoftShadow(p, disc, {1.0, 1.5}, 1, QColor(60, 60, 70, 120), Size);
+    return disc;
+}
+
+void PaintDisc(QPainter& p) {
+    const QPainterPath disc = Disc();
     QLinearGradient base(4, 4, 28, 28);
     base.setColorAt(0.0, QColor(236, 238, 244));
     base.setColorAt(0.5, QColor(170, 174, 184));
@@ -58,9 +62,16 @@ void PaintSocketRim(QPainter& p, ConnectionMask end) {
     QLinearGradient rim(c + QPointF(-3, -3), c + QPointF(3, 3));
     rim.setColorAt(0.0, QColor(30, 30, 36));
     rim.setColorAt(1.0, QColor(250, 250, 255));
+    p.save();
+    p.setClipPath(Disc());
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QBrush(rim), 1.2));
     p.drawEllipse(c, SocketRadius - 0.2, SocketRadius - 0.2);
+    p.restore();
+    // The bottom of the socket is in deep shadow.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(c, SocketRadius - 1.0, SocketRadius - 1.0);
 }
 
 void PaintMarble(QPainter& p, ConnectionMask end) {

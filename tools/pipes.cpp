@@ -6,6 +6,7 @@
 
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -15,14 +16,14 @@ namespace {
 
 constexpr int Size = 32;
 constexpr double HalfWidth = 5.0;
-constexpr double Straight = 4.0;
+constexpr double Straight = 8.0;
 
 QColor GraniteAt(int x, int y) {
     const double mottle = PeriodicFractalNoise(x + 0.5, y + 0.5, Size, 4, 3, 11);
     const double grain = PeriodicNoise(x + 0.5, y + 0.5, Size, 16, 12);
     const double fleck = HashUnit(x, y, 13);
     QColor c = MixColours(QColor(34, 34, 38), QColor(58, 56, 60), mottle);
-    if (grain > 0.78) c = MixColours(c, QColor(150, 148, 150), (grain - 0.78) * 3.0);
+    if (grain > 0.8) c = MixColours(c, QColor(120, 118, 122), (grain - 0.8) * 2.5);
     if (grain < 0.2) c = MixColours(c, QColor(12, 12, 14), (0.2 - grain) * 3.5);
     if (fleck > 0.965)
         c = MixColours(c, QColor(205, 200, 200), 0.7);
@@ -60,13 +61,13 @@ QRadialGradient Dome(QPointF centre, double radius, const QColor& light, const Q
 
 // A steel strap across a straight pipe, held down by two screws.
 void PaintClamp(QPainter& p) {
-    const QRectF strap(8.5, 13.5, 15.0, 5.0);
+    const QRectF strap(6.5, 13.5, 19.0, 5.0);
     QLinearGradient g(0, strap.top(), 0, strap.bottom());
     g.setStops(SteelProfile());
     p.setPen(QPen(QColor(30, 30, 34), 0.8));
     p.setBrush(g);
     p.drawRoundedRect(strap, 1.5, 1.5);
-    for (double x : {10.5, 21.5}) {
+    for (double x : {8.7, 23.3}) {
         p.setBrush(Dome({x, 16.0}, 1.6, QColor(235, 235, 240), QColor(70, 70, 78)));
         p.drawEllipse(QPointF(x, 16.0), 1.5, 1.5);
     }
@@ -164,7 +165,7 @@ QImage DrawPipesTile(ConnectionMask mask) {
     StartPainting(p, tile);
     p.drawImage(0, 0, Granite());
     if (mask == 0) return tile;
-    DrawSoftShadow(p, Silhouette(mask), {1.5, 2.0}, 1, QColor(0, 0, 0, 190), Size);
+    DrawSoftShadow(p, Silhouette(mask), {1.0, 1.5}, 1, QColor(0, 0, 0, 190), Size);
     PaintTube(p, mask, Size, HalfWidth, Straight, CopperProfile());
     switch (EndCount(mask)) {
     case 1:
@@ -195,26 +196,28 @@ QImage DrawPipesMark() {
     const QPointF c(17, 16.5);
     // The splash: a blob with uneven lobes, and drops flung out round it.
     QPainterPath blob;
-    constexpr int points = 72;
+    constexpr int points = 96;
     for (int i = 0; i <= points; ++i) {
         const double a = 2 * std::numbers::pi * i / points;
-        const double r = 8.2 + 2.3 * std::sin(7 * a + 0.4) + 1.2 * std::sin(3 * a + 1.3) +
-                         0.8 * std::cos(11 * a);
+        const double spike = std::pow(std::max(0.0, std::sin(6 * a + 0.5)), 3.0);
+        const double r = 6.2 + 4.2 * spike + 0.7 * std::sin(3 * a + 1.3);
         const QPointF at = c + QPointF(std::cos(a), std::sin(a)) * r;
         if (i == 0)
             blob.moveTo(at);
         else
             blob.lineTo(at);
     }
-    const QPointF drops[] = {{4.0, 7.5},  {29.5, 6.0},  {30.5, 24.0}, {5.0, 27.0},
-                             {17.5, 2.5}, {16.0, 30.5}, {2.8, 17.5},  {31.2, 15.0}};
-    const double dropRadii[] = {2.2, 1.7, 2.0, 1.6, 1.5, 1.8, 1.3, 1.4};
     QPainterPath splash = blob;
-    for (int i = 0; i < 8; ++i)
-        splash.addEllipse(drops[i], dropRadii[i], dropRadii[i]);
     splash.setFillRule(Qt::WindingFill);
+    for (int i = 0; i < 6; ++i) {
+        // A drop flung out between two spikes.
+        const double a = (2 * std::numbers::pi * i + std::numbers::pi / 2 - 0.5) / 6 - 0.05 * i;
+        const double d = 11.5 + 1.2 * (i % 2);
+        const double r = i % 2 == 0 ? 1.9 : 1.5;
+        splash.addEllipse(c + QPointF(std::cos(a), std::sin(a)) * d, r, r);
+    }
     p.setPen(QPen(QColor(8, 30, 96), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    QRadialGradient water(c, 13.0, c - QPointF(3, 3));
+    QRadialGradient water(c, 11.0, c - QPointF(2.5, 2.5));
     water.setColorAt(0.0, QColor(190, 232, 255));
     water.setColorAt(0.35, QColor(70, 160, 245));
     water.setColorAt(1.0, QColor(20, 70, 200));
@@ -222,9 +225,7 @@ QImage DrawPipesMark() {
     p.drawPath(splash);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 220));
-    p.drawEllipse(QPointF(13.5, 12.5), 2.6, 1.6);
-    p.drawEllipse(QPointF(3.4, 6.9), 0.8, 0.8);
-    p.drawEllipse(QPointF(29.0, 23.3), 0.7, 0.7);
+    p.drawEllipse(QPointF(14.5, 13.8), 2.2, 1.4);
     return mark;
 }
 

@@ -100,8 +100,8 @@ void PaintBendDashes(QPainter& p) {
 // A tunnel mouth facing north: the road runs under a grassy hill through a stone arch.
 void PaintTunnel(QPainter& p) {
     QPainterPath hill;
-    hill.addEllipse(QPointF(16, 19.5), 12.0, 8.0);
-    DrawSoftShadow(p, hill, {1.0, 1.5}, 1, QColor(40, 20, 20, 150), Size);
+    hill.addEllipse(QPointF(16, 19), 10.5, 7.0);
+    DrawSoftShadow(p, hill, {1.0, 1.5}, 0, QColor(60, 20, 20, 110), Size);
     QRadialGradient grass(QPointF(13, 15), 14.0);
     grass.setColorAt(0.0, QColor(140, 200, 90));
     grass.setColorAt(0.6, QColor(70, 140, 50));
@@ -110,7 +110,7 @@ void PaintTunnel(QPainter& p) {
     for (int i = 0; i < 14; ++i) {
         const double a = HashUnit(i, 0, 51) * 2 * std::numbers::pi;
         const double d = std::sqrt(HashUnit(i, 1, 51));
-        const QPointF tuft(16 + std::cos(a) * d * 9.5, 20 + std::sin(a) * d * 5.5);
+        const QPointF tuft(16 + std::cos(a) * d * 8.0, 20 + std::sin(a) * d * 4.5);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(40, 100, 36, 160));
         p.drawEllipse(tuft, 0.9, 0.7);
@@ -159,8 +159,8 @@ void PaintLamp(QPainter& p, QPointF at) {
 }
 
 QPointF CornerBetween(ConnectionMask a, ConnectionMask b) {
-    const QPointF pa = TowardsEnd(a, Size, 9.8) - QPointF(16, 16);
-    const QPointF pb = TowardsEnd(b, Size, 9.8) - QPointF(16, 16);
+    const QPointF pa = TowardsEnd(a, Size, 8.6) - QPointF(16, 16);
+    const QPointF pb = TowardsEnd(b, Size, 8.6) - QPointF(16, 16);
     return QPointF(16, 16) + pa + pb;
 }
 
@@ -172,9 +172,7 @@ QImage DrawRoadsTile(ConnectionMask mask) {
     StartPainting(p, tile);
     p.drawImage(0, 0, Paving());
     if (mask == 0) return tile;
-    const QPainterPath road = PipeOutline(mask, Size, HalfRoad, Straight);
-    DrawSoftShadow(p, road, {0.0, 0.0}, 1, QColor(60, 30, 30, 90), Size);
-    p.fillPath(road, QBrush(Asphalt()));
+    p.fillPath(PipeOutline(mask, Size, HalfRoad, Straight), QBrush(Asphalt()));
     PaintTube(p, mask, Size, HalfRoad, Straight, RoadProfile());
     const int ends = EndCount(mask);
     if (ends == 2 && IsElbow(mask)) {

@@ -26,9 +26,9 @@ QColor SandAt(int x, int y) {
     const double grain = HashUnit(x, y, 102);
     QColor c = MixColours(QColor(220, 186, 128), QColor(238, 210, 158), ripple);
     if (grain > 0.9)
-        c = MixColours(c, QColor(255, 244, 214), 0.6);
+        c = MixColours(c, QColor(255, 244, 214), 0.35);
     else if (grain < 0.1)
-        c = MixColours(c, QColor(170, 130, 80), 0.5);
+        c = MixColours(c, QColor(180, 140, 90), 0.3);
     return c;
 }
 
@@ -40,9 +40,9 @@ const QImage& Sand() {
 // The trail: sand trodden darker, most in the middle, fading out to the sides.
 QGradientStops TrailProfile() {
     return {{0.0, QColor(150, 104, 56, 0)},
-            {0.25, QColor(150, 104, 56, 90)},
-            {0.5, QColor(150, 104, 56, 130)},
-            {0.75, QColor(150, 104, 56, 90)},
+            {0.25, QColor(160, 116, 66, 45)},
+            {0.5, QColor(160, 116, 66, 70)},
+            {0.75, QColor(160, 116, 66, 45)},
             {1.0, QColor(150, 104, 56, 0)}};
 }
 
@@ -95,7 +95,7 @@ void PaintAntHole(QPainter& p) {
     const QPointF c(16, 16);
     QRadialGradient mound(c, 7.5, c + QPointF(-2, -2));
     mound.setColorAt(0.0, QColor(246, 222, 170));
-    mound.setColorAt(0.7, QColor(214, 172, 110));
+    mound.setColorAt(0.7, QColor(196, 150, 90));
     mound.setColorAt(1.0, QColor(214, 172, 110, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(mound);

@@ -200,7 +200,7 @@ QImage DrawPipesMark() {
     for (int i = 0; i <= points; ++i) {
         const double a = 2 * std::numbers::pi * i / points;
         const double spike = std::pow(std::max(0.0, std::sin(6 * a + 0.5)), 3.0);
-        const double r = 6.2 + 4.2 * spike + 0.7 * std::sin(3 * a + 1.3);
+        const double r = 6.8 + 2.6 * spike + 0.6 * std::sin(3 * a + 1.3);
         const QPointF at = c + QPointF(std::cos(a), std::sin(a)) * r;
         if (i == 0)
             blob.moveTo(at);
@@ -212,14 +212,14 @@ QImage DrawPipesMark() {
     for (int i = 0; i < 6; ++i) {
         // A drop flung out between two spikes.
         const double a = (2 * std::numbers::pi * i + std::numbers::pi / 2 - 0.5) / 6 - 0.05 * i;
-        const double d = 11.5 + 1.2 * (i % 2);
+        const double d = 12.0 + 1.0 * (i % 2);
         const double r = i % 2 == 0 ? 1.9 : 1.5;
         splash.addEllipse(c + QPointF(std::cos(a), std::sin(a)) * d, r, r);
     }
-    p.setPen(QPen(QColor(8, 30, 96), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(QColor(8, 40, 120), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QRadialGradient water(c, 11.0, c - QPointF(2.5, 2.5));
     water.setColorAt(0.0, QColor(190, 232, 255));
-    water.setColorAt(0.35, QColor(70, 160, 245));
+    water.setColorAt(0.4, QColor(80, 170, 250));
     water.setColorAt(1.0, QColor(20, 70, 200));
     p.setBrush(water);
     p.drawPath(splash);

@@ -142,7 +142,7 @@ QImage DocumentationPicture() {
         const TileSetArt& set = sets[i];
         const int cells = board / set.tileSize;
         const PreviewBoard partly =
-            MakeBoard(cells, cells, 7 + static_cast<std::uint32_t>(i), 0.75);
+            MakeBoard(cells, cells, 11 + static_cast<std::uint32_t>(i), 0.7);
         const int left = gap + static_cast<int>(i % 5) * (board + gap);
         const int top = gap + static_cast<int>(i / 5) * (board + label + gap);
         painter.drawImage(left, top, RenderBoard(set, DrawAtlas(set), DrawMark(set), partly, true));

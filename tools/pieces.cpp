@@ -50,10 +50,6 @@ int ElbowTurns(ConnectionMask elbow) {
     }
 }
 
-ConnectionMask MissingEnd(ConnectionMask tee) {
-    return AllEnds & ~tee;
-}
-
 QPointF TowardsEnd(ConnectionMask end, int tileSize, double distance) {
     const double c = tileSize / 2.0;
     switch (end) {
@@ -94,17 +90,6 @@ QPainterPath BendBand(int tileSize, double straight, double halfWidth) {
     if (inner > 0.0)
         path.arcTo(QRectF(c.x() - inner, c.y() - inner, 2 * inner, 2 * inner), 270.0, -90.0);
     path.closeSubpath();
-    return path;
-}
-
-QPainterPath BendMiddleLine(int tileSize, double straight, double beyond) {
-    const QPointF c = BendCentre(tileSize, straight);
-    const double r = BendRadius(tileSize, straight);
-    QPainterPath path;
-    path.moveTo(c.x() - r, -beyond);
-    path.lineTo(c.x() - r, c.y());
-    path.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 180.0, 90.0);
-    path.lineTo(tileSize + beyond, c.y() + r);
     return path;
 }
 

@@ -22,8 +22,6 @@ bool IsElbow(ConnectionMask mask);    // two ends at a right angle
 int EndTurns(ConnectionMask end);
 // Quarter turns clockwise from the north-east elbow to this elbow.
 int ElbowTurns(ConnectionMask elbow);
-// The one end a T lacks.
-ConnectionMask MissingEnd(ConnectionMask tee);
 // The point `distance` pixels from the tile's centre towards the side of `end`.
 QPointF TowardsEnd(ConnectionMask end, int tileSize, double distance);
 
@@ -36,10 +34,6 @@ QPainterPath NorthArm(int tileSize, double halfWidth, double length, double beyo
 QPointF BendCentre(int tileSize, double straight);
 double BendRadius(int tileSize, double straight);
 QPainterPath BendBand(int tileSize, double straight, double halfWidth);
-// The middle line of the north-east bend, from `beyond` past the top side to `beyond` past
-// the right side.
-QPainterPath BendMiddleLine(int tileSize, double straight, double beyond = 8.0);
-
 // The whole outline of a piece's pipe of the given half width, bends rounded.
 QPainterPath PipeOutline(ConnectionMask mask, int tileSize, double halfWidth, double straight);
 

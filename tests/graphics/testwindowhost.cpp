@@ -5,6 +5,8 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 namespace tubix {
 
 TestWindowHost::TestWindowHost(QSize minimumSize) {
@@ -22,7 +24,7 @@ TestWindowHost::TestWindowHost(QSize minimumSize) {
     window.statusBar()->addWidget(sizeLabel);
     window.resize(236, 245);
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QSize frame = FrameExtra();
     window.setMinimumSize(minimumSize - frame);
 }

@@ -66,7 +66,7 @@ bool ParseProfileInteger(const QString& text, int& value) {
 
 Profile::Profile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return;
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return;
     while (!file.atEnd()) {
         const QByteArray start = file.readLine(MaxLineBytes);
         if (start.isEmpty()) break;

@@ -41,11 +41,10 @@ class CanvasHost : public GraphicsHost {
     bool marksShown = false;
 };
 
-// A 50 x 50 board of Pipes-sized pieces with pictures of plain colours and a round mark.
+// A 50 x 50 scrambled board of Pipes-sized pieces with pictures of plain colours and a mark.
 CanvasHost& LargestBoard() {
     static CanvasHost host;
     if (host.canvas.isNull()) {
-        CurrentTileSet = BuiltInTileSets[PipesTileSet];
         host.images.TileAtlas = QImage(128, 128, QImage::Format_RGB32);
         for (int mask = 0; mask < 16; ++mask)
             QPainter(&host.images.TileAtlas)
@@ -54,13 +53,16 @@ CanvasHost& LargestBoard() {
         host.images.MarkImage = QImage(34, 33, QImage::Format_RGB32);
         host.images.MarkImage.fill(host.images.MarkKeyColor);
         QPainter(&host.images.MarkImage).fillRect(8, 8, 18, 17, Qt::blue);
-        SetGraphicsHost(&host);
-        MapWidth = MaxMapSize;
-        MapHeight = MaxMapSize;
-        std::srand(1);
-        GenerateMap();
-        host.SetDisplaySize(MapWidth * 32, MapHeight * 32);
+        host.SetDisplaySize(MaxMapSize * 32, MaxMapSize * 32);
     }
+    // Set again for every benchmark, since others share the board.
+    SetGraphicsHost(&host);
+    CurrentTileSet = BuiltInTileSets[PipesTileSet];
+    MapWidth = MaxMapSize;
+    MapHeight = MaxMapSize;
+    ResetDrawFunction();
+    std::srand(1);
+    GenerateMap();
     return host;
 }
 

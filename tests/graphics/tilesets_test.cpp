@@ -376,8 +376,7 @@ TEST_F(TileSetsTest, StartUpChoice) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(config_.filePath(QStringLiteral("Quillfen/Tubix.conf")));
-        QDir(config_.path()).removeRecursively();
+        QDir(config_.path()).removeRecursively(); // start from an empty store
         if (c.storeTileSet) WriteRegInteger(SettingsKey, QStringLiteral("TileSet"), c.stored);
         if (!c.customPath.isEmpty())
             WriteRegString(SettingsKey, QStringLiteral("CustomTileSet"), c.customPath);

@@ -30,5 +30,12 @@ bench: deps
 	cmake --build $(BENCH_BUILD)
 	$(BENCH_BUILD)/bench/tubix_bench
 
+# Draws the preview sheet of the built-in artwork into preview/ to judge it by.
+preview: deps
+	cmake -S . -B $(BUILD) $(GENERATOR) -DTUBIX_WERROR=ON
+	cmake --build $(BUILD) --target tubix_artwork_tool
+	mkdir -p preview
+	./$(BUILD)/tools/tubix_artwork --preview preview/tilesets.png
+
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD)

@@ -1,0 +1,101 @@
+#include "hiscores/hiscores.h"
+
+#include "core/board.h"
+#include "hiscores/hiscoreline.h"
+#include "settings/registryio.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace tubix {
+
+namespace {
+
+const QString HiscoreFolder = QStringLiteral("Hiscores");
+constexpr char EntrySeparator[] = "   ";
+constexpr std::size_t TimeTextLength = 11;
+
+QString ChosenDirectory;
+
+QString CurrentHiscorePath() {
+    return QDir(HiscoreDirectory()).filePath(HiscoreFileName(MapWidth, MapHeight));
+}
+
+void KeepCapacity(HiscoreTable& table) {
+    while (table.Count() > HiscoreCapacity)
+        table.Delete(HiscoreCapacity);
+}
+
+// Replaces every stored line by its entry, dropping the lines that fail their checks.
+void DecodeLines(HiscoreTable& table) {
+    table.SetSorted(false);
+    for (int i = 0; i < table.Count();) {
+        std::string entry = DecodeHiscoreLine(table.Get(i), MapWidth, MapHeight);
+        if (entry.empty()) {
+            table.Delete(i);
+        } else {
+            table.Replace(i, std::move(entry));
+            ++i;
+        }
+    }
+    table.SetSorted(true);
+}
+
+} // namespace
+
+void SetHiscoreDirectory(const QString& directory) {
+    ChosenDirectory = directory;
+}
+
+QString HiscoreDirectory() {
+    return ChosenDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : ChosenDirectory;
+}
+
+QString HiscoreFileName(int width, int height) {
+    return HiscoreFolder + QString::asprintf("/Tubix.%02dx%02d", width, height);
+}
+
+void LoadHiscores(HiscoreTable& table) {
+    const QString path = CurrentHiscorePath();
+    if (!QFileInfo::exists(path)) {
+        table.Clear();
+        return;
+    }
+    table.SetSorted(true);
+    table.FillFromFile(path);
+    // This sees the stored texts, which begin with their check values: of a longer file the
+    // first 50 of those in text order stay, whatever their times.
+    KeepCapacity(table);
+    DecodeLines(table);
+}
+
+void SaveHiscores(HiscoreTable& table) {
+    const QString path = CurrentHiscorePath();
+    KeepCapacity(table);
+    // The folder exists already after the first save; the write reports any real failure.
+    QDir(HiscoreDirectory()).mkdir(HiscoreFolder);
+    for (int i = 0; i < table.Count(); ++i)
+        table.Replace(i, EncodeHiscoreLine(table.Get(i), MapWidth, MapHeight));
+    table.WriteToFile(path);
+}
+
+bool QualifiesForHiscore(HiscoreTable& table, const std::string& time) {
+    LoadHiscores(table);
+    if (table.Count() < HiscoreCapacity) return true;
+    return table.Get(HiscoreCapacity - 1).substr(0, TimeTextLength) > time;
+}
+
+void AddHiscore(HiscoreTable& table, const std::string& time, std::string name) {
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    LoadHiscores(table);
+    table.Add(time + EntrySeparator + name);
+    WriteRegString(SettingsKey, QStringLiteral("DefaultName"),
+                   QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    SaveHiscores(table);
+}
+
+} // namespace tubix

@@ -1,0 +1,9 @@
+#include "resources/builtinresources.h"
+
+namespace tubix {
+
+QString BuiltInBitmapPath(int number) {
+    return QStringLiteral(":/bitmaps/%1.bmp").arg(number);
+}
+
+} // namespace tubix

@@ -1,0 +1,67 @@
+#include "tools/artworkfiles.h"
+
+#include "tools/clicksound.h"
+#include "tools/programicon.h"
+#include "tools/tilesetart.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+namespace tubix {
+
+namespace {
+
+QByteArray Encode(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format))
+        throw std::runtime_error(std::string("cannot encode an image as ") + format);
+    return bytes;
+}
+
+QString BitmapPath(int number) {
+    return QStringLiteral("bitmaps/%1.bmp").arg(number);
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        throw std::runtime_error("cannot create the folder of " + path.toStdString());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error("cannot write " + path.toStdString() + ": " +
+                                 file.errorString().toStdString());
+}
+
+} // namespace
+
+QByteArray EncodeBmp(const QImage& image) {
+    return Encode(image.convertToFormat(QImage::Format_RGB32), "BMP");
+}
+
+QByteArray EncodePng(const QImage& image) {
+    return Encode(image, "PNG");
+}
+
+std::vector<ArtworkFile> DrawArtworkFiles() {
+    std::vector<ArtworkFile> files;
+    for (const TileSetArt& set : BuiltInArtwork()) {
+        files.push_back({BitmapPath(set.atlasNumber), EncodeBmp(DrawAtlas(set))});
+        files.push_back({BitmapPath(set.markNumber), EncodeBmp(DrawMark(set))});
+    }
+    files.push_back({QStringLiteral("sounds/click.wav"), ClickSoundWav()});
+    files.push_back({QStringLiteral("icons/tubix.png"), EncodePng(ProgramIcon())});
+    return files;
+}
+
+void WriteArtworkFiles(const QString& resourcesDir) {
+    const QDir dir(resourcesDir);
+    for (const ArtworkFile& file : DrawArtworkFiles())
+        WriteFile(dir.filePath(file.path), file.bytes);
+}
+
+} // namespace tubix

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+namespace tubix {
+
+// One file of the built-in artwork: its path below the resources folder and its bytes.
+struct ArtworkFile {
+    QString path;
+    QByteArray bytes;
+};
+
+QByteArray EncodeBmp(const QImage& image);
+QByteArray EncodePng(const QImage& image);
+
+// Every file of the built-in artwork: bitmaps/1.bmp .. bitmaps/20.bmp, sounds/click.wav and
+// icons/tubix.png.
+std::vector<ArtworkFile> DrawArtworkFiles();
+
+// Writes every artwork file below `resourcesDir`, each one atomically, so that a failure
+// never leaves a half-written file behind. Throws std::runtime_error on failure.
+void WriteArtworkFiles(const QString& resourcesDir);
+
+} // namespace tubix

@@ -1,0 +1,155 @@
+// Graffiti: red spray-paint strokes on grey metal planks.
+#include "tools/noise.h"
+#include "tools/painting.h"
+#include "tools/pieces.h"
+#include "tools/tilesets.h"
+
+#include <cmath>
+
+namespace tubix {
+
+namespace {
+
+constexpr int Size = 32;
+constexpr double HalfStroke = 3.6;
+constexpr double Straight = 8.0;
+constexpr double HalfSpray = 7.5; // how far the finest overspray reaches from the middle
+
+// Brushed steel planks, sixteen pixels high, with riveted joints between their ends.
+QColor PlankAt(int x, int y) {
+    const int row = (y + 8) % Size; // the planks' joints lie at y = 7 and y = 23
+    const int plank = row / 16;
+    const int inPlank = row % 16;
+    const double brushed = 0.6 * HashUnit(0, y, 81) + 0.4 * HashUnit(x / 8, y, 82);
+    QColor c = MixColours(QColor(128, 132, 138), QColor(156, 160, 166), brushed);
+    c = MixColours(c, QColor(100, 104, 112), 0.4 * PeriodicNoise(x + 0.5, y + 0.5, Size, 4, 83));
+    if (inPlank == 15) return QColor(52, 54, 60);
+    if (inPlank == 0) c = MixColours(c, QColor(220, 224, 230), 0.55);
+    if (inPlank == 14) c = MixColours(c, QColor(70, 72, 80), 0.5);
+    const int joint = plank == 0 ? 6 : 22;
+    if (x == joint) return QColor(60, 62, 68);
+    if (x == joint + 1) c = MixColours(c, QColor(210, 214, 220), 0.5);
+    return c;
+}
+
+const QImage& Planks() {
+    static const QImage planks = [] {
+        QImage image = PixelPicture(Size, PlankAt);
+        QPainter p;
+        StartPainting(p, image);
+        const QPointF rivets[] = {{3.5, 11.5}, {9.5, 11.5}, {3.5, 19.5},  {9.5, 19.5},
+                                  {19.5, 3.5}, {25.5, 3.5}, {19.5, 27.5}, {25.5, 27.5}};
+        for (QPointF r : rivets) {
+            QRadialGradient dome(r, 1.6, r - QPointF(0.6, 0.6));
+            dome.setColorAt(0.0, QColor(240, 242, 246));
+            dome.setColorAt(1.0, QColor(70, 72, 80));
+            p.setPen(QPen(QColor(50, 52, 58, 200), 0.6));
+            p.setBrush(dome);
+            p.drawEllipse(r, 1.3, 1.3);
+        }
+        return image;
+    }();
+    return planks;
+}
+
+QPainterPath StrokeShape(ConnectionMask mask, double halfWidth) {
+    QPainterPath shape = PipeOutline(mask, Size, halfWidth, Straight);
+    if (EndCount(mask) == 1) shape.addEllipse(QPointF(16, 16), halfWidth + 1.2, halfWidth + 1.2);
+    if (EndCount(mask) == 3 || EndCount(mask) == 4)
+        shape.addEllipse(QPointF(16, 16), halfWidth + 0.8, halfWidth + 0.8);
+    shape.setFillRule(Qt::WindingFill);
+    return shape;
+}
+
+// Paint that ran down from the lower edge of the horizontal strokes and the end of a stub.
+QPainterPath Drips(ConnectionMask mask) {
+    QPainterPath drips;
+    auto drip = [&drips](double x, double top, double length) {
+        drips.addRoundedRect(QRectF(x - 0.75, top, 1.5, length), 0.75, 0.75);
+        drips.addEllipse(QPointF(x, top + length), 1.25, 1.4);
+    };
+    if (mask & East) drip(29.5, 18.0, 5.0);
+    if (mask & West) drip(3.0, 18.0, 7.0);
+    if (EndCount(mask) == 1) drip(17.5, 20.0, 5.0);
+    return drips;
+}
+
+QImage SprayLayer(ConnectionMask mask) {
+    const QColor paint(214, 22, 30);
+    QImage layer = NewCanvas(Size, Size);
+    QPainter p;
+    StartPainting(p, layer);
+    QColor mist = paint;
+    mist.setAlphaF(0.55f);
+    DrawSoftShadow(p, StrokeShape(mask, HalfStroke + 1.2), {0.0, 0.0}, 1, mist, Size);
+    p.fillPath(StrokeShape(mask, HalfStroke), paint);
+    p.fillPath(Drips(mask), paint);
+    p.end();
+    // Overspray: single drops of paint scattered round the strokes.
+    QImage reach = NewCanvas(Size, Size);
+    {
+        QPainter r;
+        StartPainting(r, reach);
+        r.fillPath(StrokeShape(mask, HalfSpray), Qt::black);
+    }
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x)
+            if (qAlpha(reach.pixel(x, y)) > 128 && qAlpha(layer.pixel(x, y)) < 90 &&
+                HashUnit(x, y, 84) < 0.2)
+                layer.setPixelColor(x, y, QColor(200, 20, 28, 210));
+    return layer;
+}
+
+// Sprayed paint is uneven: a little darker where it lay thick, lighter where thin.
+QColor Sheen(int x, int y) {
+    const double n = PeriodicFractalNoise(x + 0.5, y + 0.5, Size, 4, 3, 85);
+    return n > 0.5 ? QColor(255, 120, 110, static_cast<int>(90 * (n - 0.5)))
+                   : QColor(60, 0, 0, static_cast<int>(140 * (0.5 - n)));
+}
+
+} // namespace
+
+QImage DrawGraffitiTile(ConnectionMask mask) {
+    QImage tile = NewCanvas(Size, Size);
+    QPainter p;
+    StartPainting(p, tile);
+    p.drawImage(0, 0, Planks());
+    if (mask == 0) return tile;
+    QImage spray = SprayLayer(mask);
+    {
+        QPainter s(&spray);
+        s.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        s.drawImage(0, 0, PixelPicture(Size, Sheen));
+    }
+    p.drawImage(0, 0, spray);
+    return tile;
+}
+
+QImage DrawGraffitiMark() {
+    QImage mark = NewCanvas(29, 30);
+    QPainter p;
+    StartPainting(p, mark);
+    QPainterPath cross;
+    cross.moveTo(6.5, 6.0);
+    cross.cubicTo(11, 11, 17, 18, 22.5, 24.5);
+    cross.moveTo(22.0, 5.5);
+    cross.cubicTo(17, 11, 12, 18, 6.0, 24.0);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(8, 20, 90), 6.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(cross);
+    p.setPen(QPen(QColor(30, 90, 235), 4.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(cross);
+    p.setPen(QPen(QColor(120, 180, 255), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8.0, 6.6), QPointF(13.0, 12.0));
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 26; ++i) {
+        const double a = HashUnit(i, 0, 86) * 6.2832;
+        const double d = 9.5 + HashUnit(i, 1, 86) * 2.6;
+        const QPointF at(14.5 + std::cos(a) * d, 15.0 + std::sin(a) * d);
+        p.setBrush(i % 3 == 0 ? QColor(8, 20, 90) : QColor(30, 90, 235));
+        p.drawEllipse(at, 0.9, 0.9);
+    }
+    return mark;
+}
+
+} // namespace tubix

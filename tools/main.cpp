@@ -1,0 +1,47 @@
+// Draws the built-in artwork, the click sound and the program icon into the resources folder,
+// and the preview sheets to judge them by.
+#include "tools/artworkfiles.h"
+#include "tools/previewsheet.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+void SavePicture(const QImage& image, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Draws the built-in artwork of Tubix.");
+    parser.addHelpOption();
+    const QCommandLineOption write("write", "Write the artwork into <dir>.", "dir");
+    const QCommandLineOption preview("preview", "Write the preview sheet to <png>.", "png");
+    const QCommandLineOption docs("docs", "Write the small picture of all sets to <png>.", "png");
+    parser.addOptions({write, preview, docs});
+    parser.process(app);
+    if (!parser.isSet(write) && !parser.isSet(preview) && !parser.isSet(docs)) {
+        std::fputs(qPrintable(parser.helpText()), stderr);
+        return 2;
+    }
+    try {
+        if (parser.isSet(write)) tubix::WriteArtworkFiles(parser.value(write));
+        if (parser.isSet(preview)) SavePicture(tubix::PreviewSheet(), parser.value(preview));
+        if (parser.isSet(docs)) SavePicture(tubix::DocumentationPicture(), parser.value(docs));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tubix_artwork: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+
+namespace tubix {
+
+// The 16 standard Windows/VGA colours the program icon is painted in.
+const QList<QRgb>& IconPalette();
+
+// The 32 x 32 program icon: four light grey bevelled squares, three of them crossed by black
+// pipe strokes, as an indexed image over IconPalette().
+QImage ProgramIcon();
+
+} // namespace tubix

@@ -1,5 +1,7 @@
 #include "graphics/imagefiles.h"
 
+#include "resources/builtinresources.h"
+
 #include <QDir>
 #include <QImageReader>
 
@@ -36,7 +38,7 @@ BitmapFile ReadBitmapFile(const QString& path) {
 }
 
 QImage LoadBuiltInImage(int number) {
-    return ForDrawing(QImage(QStringLiteral(":/bitmaps/%1.bmp").arg(number)));
+    return ForDrawing(QImage(BuiltInBitmapPath(number)));
 }
 
 } // namespace tubix

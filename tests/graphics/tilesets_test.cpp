@@ -92,6 +92,7 @@ class TileSetsTest : public ::testing::Test {
         EXPECT_EQ(host().images.MarkKeyColor, Lime);
         EXPECT_EQ(host().images.TileAtlas, LoadBuiltInImage(1));
         EXPECT_EQ(host().images.MarkImage, LoadBuiltInImage(2));
+        EXPECT_EQ(host().images.TileAtlas.size(), QSize(128, 128));
         EXPECT_EQ(StoredTileSet(), PipesTileSet);
         EXPECT_EQ(StoredCustomTileSet(), previousCustomSet);
         EXPECT_EQ(host().checkedItem, PipesTileSet);
@@ -390,6 +391,35 @@ TEST_F(TileSetsTest, StartUpChoice) {
     }
 }
 
+TEST_F(TileSetsTest, EveryBuiltInSetHasPicturesOfItsSizes) {
+    TileMap[2][2] = North | East | South | West;
+    host().marksShown = true;
+    for (int index = 0; index < TileSetCount; ++index) {
+        SCOPED_TRACE(testing::Message() << "set " << index);
+        SelectTileSet(index);
+        const TileSetInfo& info = BuiltInTileSets[index];
+        EXPECT_EQ(CurrentTileSet, info);
+        EXPECT_EQ(StoredTileSet(), index);
+        EXPECT_EQ(host().images.TileAtlas.size(), QSize(4 * info.TileWidth, 4 * info.TileHeight));
+        EXPECT_EQ(host().images.MarkImage.size(), QSize(info.MarkWidth, info.MarkHeight));
+        EXPECT_EQ(host().display->size(), QSize(5 * info.TileWidth, 5 * info.TileHeight));
+        // The board is drawn at once: cell (0, 0) shows its tile.
+        const QImage& atlas = host().images.TileAtlas;
+        EXPECT_EQ(host().canvas.copy(0, 0, info.TileWidth, info.TileHeight),
+                  atlas.copy(0, 0, info.TileWidth, info.TileHeight));
+        // The marks of the cross's four open ends are drawn without their lime background.
+        EXPECT_NE(
+            host().canvas.copy(2 * info.TileWidth, 2 * info.TileHeight, info.TileWidth,
+                               info.TileHeight),
+            atlas.copy(3 * info.TileWidth, 3 * info.TileHeight, info.TileWidth, info.TileHeight));
+        int lime = 0;
+        for (int y = 0; y < host().canvas.height(); ++y)
+            for (int x = 0; x < host().canvas.width(); ++x)
+                lime += host().canvas.pixel(x, y) == Lime;
+        EXPECT_EQ(lime, 0);
+    }
+}
+
 TEST_F(TileSetsTest, SelectingABuiltInSetStoresItAndRefits) {
     LoadCustomTileSet(WriteGoodSet(QStringLiteral("before"), "[Colorkey]\nBlue=3\n"));
     SelectTileSet(9);
@@ -397,6 +427,7 @@ TEST_F(TileSetsTest, SelectingABuiltInSetStoresItAndRefits) {
     EXPECT_EQ(host().images.MarkKeyColor, Lime);
     EXPECT_EQ(host().images.TileAtlas, LoadBuiltInImage(19));
     EXPECT_EQ(host().images.MarkImage, LoadBuiltInImage(20));
+    EXPECT_EQ(host().images.TileAtlas.size(), QSize(64, 64));
     EXPECT_EQ(StoredTileSet(), 9);
     EXPECT_EQ(host().display->size(), QSize(80, 80));
     EXPECT_EQ(host().checkedItem, CustomTileSet); // the caller checks the menu item

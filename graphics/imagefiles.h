@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace tubix {
+
+// The largest picture, in pixels each way, that a tile set may bring. Far beyond any sensible
+// tile atlas or mark, and small enough that a damaged header cannot ask for gigabytes.
+inline constexpr int MaxBitmapSide = 4096;
+
+// A BMP file read for drawing, or the reason why it could not be read.
+struct BitmapFile {
+    QImage Image;  // 32 bits per pixel, opaque; null when Error is set
+    QString Error; // names the file and what is wrong with it; empty on success
+};
+
+// Reads a Windows bitmap in any of the variants Qt knows (1, 4, 8, 16, 24 and 32 bits per
+// pixel, run-length encoded or not). Anything else, however its name ends, is an error.
+BitmapFile ReadBitmapFile(const QString& path);
+
+// The built-in image with the given number (1..20), opaque 32 bits per pixel; null when the
+// program carries no such image.
+QImage LoadBuiltInImage(int number);
+
+} // namespace tubix

@@ -1,0 +1,188 @@
+#include "graphics/renderer.h"
+
+#include "graphics/graphicshost.h"
+#include "graphics/tilesets.h"
+
+#include <QPainter>
+
+namespace tubix {
+
+namespace {
+
+GraphicsHost& Host() {
+    return *CurrentGraphicsHost();
+}
+
+QRect CellRect(int column, int row) {
+    const int width = CurrentTileSet.TileWidth;
+    const int height = CurrentTileSet.TileHeight;
+    return {column * width, row * height, width, height};
+}
+
+void PaintTile(QPainter& painter, const QImage& atlas, int column, int row, int mask) {
+    column %= MapWidth;
+    row %= MapHeight;
+    const int width = CurrentTileSet.TileWidth;
+    const int height = CurrentTileSet.TileHeight;
+    const PixelRect source = TileSourceRect(atlas, width, height, mask % 16);
+    const QRect sourceRect(source.Left, source.Top, width, height);
+    const QRect target = CellRect(column, row);
+    // A tile without area draws nothing; QPainter would read an empty source as "all of it".
+    if (target.isEmpty()) return;
+    // Where a tile reaches past the atlas (an atlas whose width is no multiple of four), the
+    // part beyond it is black rather than what the cell showed before.
+    if (!atlas.rect().contains(sourceRect)) painter.fillRect(target, Qt::black);
+    painter.drawImage(target.topLeft(), atlas, sourceRect);
+}
+
+// The mark with every pixel of exactly the key colour made fully transparent, and every other
+// pixel fully opaque, so that drawing it copies exactly the pixels that are not the key.
+// Written as a loop because Qt's colour masks are bitmaps whose sense would first have to be
+// mapped onto alpha. Kept until the picture or the key colour changes.
+const QImage& KeyedMark(const TileImages& images) {
+    static QImage keyed;
+    static qint64 sourceKey = 0;
+    static QRgb sourceColor = 0;
+    if (keyed.isNull() || sourceKey != images.MarkImage.cacheKey() ||
+        sourceColor != images.MarkKeyColor) {
+        sourceKey = images.MarkImage.cacheKey();
+        sourceColor = images.MarkKeyColor;
+        keyed = images.MarkImage.convertToFormat(QImage::Format_ARGB32);
+        const QRgb key = images.MarkKeyColor & RGB_MASK;
+        for (int y = 0; y < keyed.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+            for (int x = 0; x < keyed.width(); ++x)
+                line[x] = (line[x] & RGB_MASK) == key ? 0 : line[x] | ~RGB_MASK;
+        }
+        // With every alpha either 0 or 255 the pixels are premultiplied already.
+        keyed.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    return keyed;
+}
+
+QRect PaintMark(QPainter& painter, const QImage& mark, int x, int y) {
+    painter.drawImage(x, y, mark);
+    return QRect(QPoint(x, y), mark.size());
+}
+
+// Each mark is centred on the middle of its side of the cell, the halves of tile and mark
+// taken separately by integer division.
+QRect PaintCellMarks(QPainter& painter, const QImage& mark, int column, int row,
+                     ConnectionMask ends) {
+    const QRect cell = CellRect(column, row);
+    const int centreX = cell.left() + CurrentTileSet.TileWidth / 2 - CurrentTileSet.MarkWidth / 2;
+    const int centreY = cell.top() + CurrentTileSet.TileHeight / 2 - CurrentTileSet.MarkHeight / 2;
+    const int leftX = cell.left() - CurrentTileSet.MarkWidth / 2;
+    const int topY = cell.top() - CurrentTileSet.MarkHeight / 2;
+    const int rightX = leftX + CurrentTileSet.TileWidth;
+    const int bottomY = topY + CurrentTileSet.TileHeight;
+    QRect touched;
+    if (ends & North) touched |= PaintMark(painter, mark, centreX, topY);
+    if (ends & East) touched |= PaintMark(painter, mark, rightX, centreY);
+    if (ends & South) touched |= PaintMark(painter, mark, centreX, bottomY);
+    if (ends & West) touched |= PaintMark(painter, mark, leftX, centreY);
+    return touched;
+}
+
+void ReportChange(const QRect& area) {
+    const QRect visible = area & Host().Canvas().rect();
+    if (!visible.isEmpty()) Host().CanvasChanged(visible);
+}
+
+} // namespace
+
+PixelRect TileSourceRect(const QImage& atlas, int width, int height, int mask) {
+    const int position = mask * width;
+    const int atlasWidth = atlas.width();
+    // An atlas without pixels has no rows to count in; the tile then starts at its corner.
+    const int left = atlasWidth > 0 ? position % atlasWidth : 0;
+    const int top = atlasWidth > 0 ? height * (position / atlasWidth) : 0;
+    return {left, top, left + width, top + height};
+}
+
+void DisplayPaint() {
+    DrawMap();
+    if (Host().MarksShown()) DrawMarks();
+}
+
+void DrawMap() {
+    const QImage& atlas = Host().Images().TileAtlas;
+    QImage& canvas = Host().Canvas();
+    if (atlas.isNull() || canvas.isNull()) return;
+    {
+        QPainter painter(&canvas);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (int column = 0; column < MapWidth; ++column)
+            for (int row = 0; row < MapHeight; ++row)
+                PaintTile(painter, atlas, column, row, TileMap[column][row]);
+    }
+    ReportChange(
+        QRect(0, 0, MapWidth * CurrentTileSet.TileWidth, MapHeight * CurrentTileSet.TileHeight));
+}
+
+void DrawTile(int column, int row, int mask) {
+    const QImage& atlas = Host().Images().TileAtlas;
+    QImage& canvas = Host().Canvas();
+    if (atlas.isNull() || canvas.isNull()) return;
+    {
+        QPainter painter(&canvas);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        PaintTile(painter, atlas, column, row, mask);
+    }
+    ReportChange(CellRect(column % MapWidth, row % MapHeight));
+}
+
+void DrawMarks() {
+    const TileImages& images = Host().Images();
+    QImage& canvas = Host().Canvas();
+    if (!images.MarkImage.isNull() && !canvas.isNull()) {
+        const QImage& mark = KeyedMark(images);
+        QRect touched;
+        {
+            QPainter painter(&canvas);
+            for (int column = 0; column < MapWidth; ++column)
+                for (int row = 0; row < MapHeight; ++row)
+                    touched |=
+                        PaintCellMarks(painter, mark, column, row, CellOpenEnds(column, row));
+        }
+        ReportChange(touched);
+    }
+    Host().SetMarksShown(true);
+}
+
+void DrawCellMarks(int column, int row, ConnectionMask ends) {
+    const TileImages& images = Host().Images();
+    QImage& canvas = Host().Canvas();
+    if (images.MarkImage.isNull() || canvas.isNull()) return;
+    const QImage& mark = KeyedMark(images);
+    QRect touched;
+    {
+        QPainter painter(&canvas);
+        touched = PaintCellMarks(painter, mark, column, row, ends);
+    }
+    ReportChange(touched);
+}
+
+void DrawMark(int x, int y) {
+    const TileImages& images = Host().Images();
+    QImage& canvas = Host().Canvas();
+    if (images.MarkImage.isNull() || canvas.isNull()) return;
+    const QImage& mark = KeyedMark(images);
+    QRect touched;
+    {
+        QPainter painter(&canvas);
+        touched = PaintMark(painter, mark, x, y);
+    }
+    ReportChange(touched);
+}
+
+void mgMarkEndsClick() {
+    if (!Host().MarksShown()) {
+        DrawMarks();
+        return;
+    }
+    DrawMap();
+    Host().SetMarksShown(false);
+}
+
+} // namespace tubix

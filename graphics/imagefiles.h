@@ -5,9 +5,10 @@
 
 namespace tubix {
 
-// The largest picture, in pixels each way, that a tile set may bring. Far beyond any sensible
-// tile atlas or mark, and small enough that a damaged header cannot ask for gigabytes.
-inline constexpr int MaxBitmapSide = 4096;
+// The largest picture, in pixels each way, that a tile set may bring: tiles of up to 256 pixels,
+// far beyond any sensible tile set. Larger tiles would make the canvas of a 50 x 50 board need
+// gigabytes, and a damaged header must not ask for them either.
+inline constexpr int MaxBitmapSide = 1024;
 
 // A BMP file read for drawing, or the reason why it could not be read.
 struct BitmapFile {

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/board.h"
+#include "core/game.h"
+#include "graphics/tilesets.h"
+#include "hiscores/hiscores.h"
+#include "settings/registryio.h"
+#include "ui/forms.h"
+#include "ui/mainform.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace tubix {
+
+// Starts the program's windows against an empty settings store and hiscore folder of their own.
+class MainFormTest : public ::testing::Test {
+  protected:
+    QTemporaryDir config;
+    QTemporaryDir hiscoreFolder;
+    std::optional<Forms> forms;
+
+    void SetUp() override {
+        ASSERT_TRUE(config.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        SetHiscoreDirectory(hiscoreFolder.path());
+        ResetBoard();
+        ResetGame();
+    }
+
+    void TearDown() override {
+        forms.reset();
+        ResetGame();
+        ResetBoard();
+    }
+
+    void Start() { forms.emplace(); }
+
+    void Restart() {
+        forms.reset();
+        ResetGame();
+        ResetBoard();
+        forms.emplace();
+    }
+
+    static int StoredInteger(const char* name, int fallback = -999) {
+        return ReadRegInteger(SettingsKey, QString::fromLatin1(name), fallback);
+    }
+    static void StoreInteger(const char* name, int value) {
+        WriteRegInteger(SettingsKey, QString::fromLatin1(name), value);
+    }
+
+    // Runs `action` on the modal window that the next blocking call opens, once it is open.
+    static void WhenModal(std::function<void(QWidget*)> action) {
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [timer, action] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+        });
+        timer->start();
+    }
+};
+
+} // namespace tubix

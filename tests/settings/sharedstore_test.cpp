@@ -1,0 +1,92 @@
+#include "configdirtest.h"
+
+#include "settings/registryio.h"
+#include "settings/registryline.h"
+
+#include <QProcess>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace tubix {
+namespace {
+
+using SharedStoreTest = ConfigDirTest;
+using namespace std::chrono_literals;
+
+constexpr int ProcessTimeoutMs = 120'000;
+
+std::unique_ptr<QProcess> startWriter(const QString& prefix, int count) {
+    auto writer = std::make_unique<QProcess>();
+    writer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    writer->start(QStringLiteral(TUBIX_SETTINGS_WRITER), {prefix, QString::number(count)});
+    return writer;
+}
+
+// The last number the writer reported as stored, reading what it has printed so far.
+int lastStored(QProcess& writer, int last) {
+    while (writer.canReadLine())
+        last = writer.readLine().trimmed().toInt();
+    return last;
+}
+
+void expectStored(const QString& prefix, int count) {
+    for (int i = 0; i < count; ++i)
+        ASSERT_EQ(ReadRegInteger(SettingsKey, prefix + QString::number(i), -1), i)
+            << prefix.toStdString() << i;
+}
+
+TEST_F(SharedStoreTest, TwoProcessesWritingAtOnceLoseNoValue) {
+    constexpr int Count = 300;
+    const std::unique_ptr<QProcess> writers[] = {startWriter(QStringLiteral("A"), Count),
+                                                 startWriter(QStringLiteral("B"), Count)};
+    for (const auto& writer : writers) {
+        ASSERT_TRUE(writer->waitForFinished(ProcessTimeoutMs))
+            << writer->errorString().toStdString();
+        ASSERT_EQ(writer->exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(writer->exitCode(), 0);
+    }
+    expectStored(QStringLiteral("A"), Count);
+    expectStored(QStringLiteral("B"), Count);
+}
+
+TEST_F(SharedStoreTest, AWriterKilledAtAnyMomentLeavesAWholeFile) {
+    // Each round kills the writer at another moment of its loop: after some writes and a pause
+    // that is a different part of the next write's time.
+    const struct {
+        const char* prefix;
+        int killAfter;
+        std::chrono::microseconds pause;
+    } rounds[] = {{"K", 3, 0us},     {"L", 8, 700us},   {"M", 13, 1500us},
+                  {"N", 21, 2300us}, {"O", 34, 3100us}, {"P", 55, 4700us}};
+    std::vector<std::pair<QString, int>> stored;
+    for (const auto& round : rounds) {
+        const QString prefix = QString::fromLatin1(round.prefix);
+        const std::unique_ptr<QProcess> writer = startWriter(prefix, 0);
+        int last = -1;
+        while (last < round.killAfter) {
+            ASSERT_TRUE(writer->waitForReadyRead(ProcessTimeoutMs)) << round.prefix;
+            last = lastStored(*writer, last);
+        }
+        std::this_thread::sleep_for(round.pause);
+        writer->kill();
+        ASSERT_TRUE(writer->waitForFinished(ProcessTimeoutMs));
+        stored.emplace_back(prefix, lastStored(*writer, last) + 1);
+
+        for (const QByteArray& line : readFile(settingsFile()).split('\n')) {
+            if (!line.isEmpty()) {
+                ASSERT_EQ(ParseRegistryLine(line).type, RegistryLine::Type::Value) << line.data();
+            }
+        }
+        for (const auto& [storedPrefix, count] : stored)
+            expectStored(storedPrefix, count);
+        // A lock the writer may have held when it was killed does not stop the next write.
+        WriteRegInteger(SettingsKey, prefix + QStringLiteral("after"), 1);
+        EXPECT_EQ(ReadRegInteger(SettingsKey, prefix + QStringLiteral("after"), 0), 1);
+    }
+}
+
+} // namespace
+} // namespace tubix

@@ -1,0 +1,29 @@
+#include "application.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+namespace tubix {
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Tubix"));
+    setApplicationVersion(QStringLiteral("1.2"));
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowException(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ShowException(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+void TApplication::ShowException(const QString& text) {
+    QMessageBox::critical(nullptr, QStringLiteral("Tubix"), text);
+}
+
+} // namespace tubix

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+namespace tubix {
+
+// The board's display surface. It owns a canvas image of exactly the board's pixel size that the
+// renderer keeps up to date, so a paint event only shows the canvas; the renderer redraws the
+// whole board first only when the canvas was resized since the last drawing, so that a single
+// rotating click never costs a full redraw. Mouse presses are forwarded as they come, double
+// clicks included, since every press is a click for the game.
+class TDisplay : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TDisplay(QWidget* parent = nullptr);
+
+    QImage& Canvas() { return canvas_; }
+    void SetCanvasSize(int width, int height);
+    // Shows a changed part of the canvas.
+    void CanvasChanged(const QRect& area);
+
+    std::function<void()> OnPaint;
+    std::function<void(Qt::MouseButton button, QPoint pos)> OnMouseDown;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    QImage canvas_;
+    bool painting_ = false;
+    bool stale_ = true;
+};
+
+} // namespace tubix

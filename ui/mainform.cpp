@@ -1,0 +1,446 @@
+#include "mainform.h"
+
+#include "application.h"
+#include "clicksound.h"
+#include "customsizeform.h"
+#include "display.h"
+#include "formenh.h"
+#include "forms.h"
+#include "helpform.h"
+#include "hiform.h"
+#include "aboutform.h"
+#include "nameform.h"
+#include "radiogroup.h"
+#include "statuspanel.h"
+#include "suckform.h"
+
+#include "core/board.h"
+#include "graphics/renderer.h"
+#include "graphics/tilesets.h"
+#include "settings/registryio.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace tubix {
+
+namespace {
+
+QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
+                    const QKeySequence& shortcut = {}) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    item->setShortcut(shortcut);
+    return item;
+}
+
+void MakeDefaultItem(QAction* item) {
+    QFont font = item->font();
+    font.setBold(true);
+    item->setFont(font);
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent)
+    : QMainWindow(parent), sizeGroup_(new RadioGroup(this)), tileGroup_(new RadioGroup(this)),
+      clickSound_(new ClickSound(this)) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Tubix"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tubix.png")));
+    QFont windowFont = font();
+    windowFont.setFamily(QStringLiteral("Sans Serif"));
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+
+    CreateMenus();
+    CreateBoardArea();
+    CreateStatusBar();
+
+    FormEnhance = new TFormEnhance(this);
+    FormEnhance->AcceptFiles = false;
+    FormEnhance->BringToFront = false;
+    FormEnhance->SavePlacement = false;
+    FormEnhance->MinSize->SetSize(100, 150);
+    FormEnhance->Loaded();
+
+    resize(236, 245);
+
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setInterval(10);
+    connect(Timer, &QTimer::timeout, this, [] { UpdateClock(); });
+    Timer->start();
+
+    StartUp();
+}
+
+TMainForm::~TMainForm() {
+    SetGameHost(nullptr);
+    SetGraphicsHost(nullptr);
+}
+
+void TMainForm::CreateMenus() {
+    mGame = menuBar()->addMenu(QStringLiteral("&Game"));
+    mGame->setObjectName(QStringLiteral("mGame"));
+    mgNew = AddCommand(mGame, "mgNew", QStringLiteral("&New"), Qt::Key_F2);
+    MakeDefaultItem(mgNew);
+    mGame->addSeparator();
+    mgMarkEnds = AddCommand(mGame, "mgMarkEnds", QStringLiteral("&Mark ends"), Qt::Key_F3);
+    mgMarkEnds->setCheckable(true);
+    mgHiscores = AddCommand(mGame, "mgHiscores", QStringLiteral("&Hiscores..."), Qt::Key_F4);
+    mGame->addSeparator();
+    mgExit = AddCommand(mGame, "mgExit", QStringLiteral("E&xit"));
+
+    mSize = menuBar()->addMenu(QStringLiteral("&Size"));
+    mSize->setObjectName(QStringLiteral("mSize"));
+    ms5 = AddCommand(mSize, "ms5", QStringLiteral("5 x 5"));
+    MakeDefaultItem(ms5);
+    ms10 = AddCommand(mSize, "ms10", QStringLiteral("10 x 10"));
+    ms15 = AddCommand(mSize, "ms15", QStringLiteral("15 x 15"));
+    mSize->addSeparator();
+    msCustom = AddCommand(mSize, "msCustom", QStringLiteral("Custom..."));
+    sizeGroup_->Add(ms5, [this] { ms5Click(); });
+    sizeGroup_->Add(ms10, [this] { ms10Click(); });
+    sizeGroup_->Add(ms15, [this] { ms15Click(); });
+    sizeGroup_->Add(msCustom, [this] { msCustomClick(); });
+    sizeGroup_->Check(ms5);
+
+    mGraphics = menuBar()->addMenu(QStringLiteral("&Tiles"));
+    mGraphics->setObjectName(QStringLiteral("mGraphics"));
+    mt3DCubes = AddCommand(mGraphics, "mt3DCubes", QStringLiteral("&3D Cubes"));
+    mtAnts = AddCommand(mGraphics, "mtAnts", QStringLiteral("&Ants"));
+    mtElectronics = AddCommand(mGraphics, "mtElectronics", QStringLiteral("&Electronics"));
+    mtGraffiti = AddCommand(mGraphics, "mtGraffiti", QStringLiteral("&Graffiti"));
+    mtMarbles = AddCommand(mGraphics, "mtMarbles", QStringLiteral("&Marbles"));
+    mtMini = AddCommand(mGraphics, "mtMini", QStringLiteral("M&ini"));
+    mtPipes = AddCommand(mGraphics, "mtPipes", QStringLiteral("&Pipes"));
+    MakeDefaultItem(mtPipes);
+    mtQuads = AddCommand(mGraphics, "mtQuads", QStringLiteral("&Quads"));
+    mtRoads = AddCommand(mGraphics, "mtRoads", QStringLiteral("&Roads"));
+    mtTypewriter = AddCommand(mGraphics, "mtTypewriter", QStringLiteral("&Typewriter"));
+    mGraphics->addSeparator();
+    mtCustom = AddCommand(mGraphics, "mtCustom", QStringLiteral("Custom..."));
+    for (int index = 0; index < TileSetCount; ++index) {
+        QAction* item = TileSetItem(index);
+        tileGroup_->Add(item, [this, item, index] { SelectTileSetItem(item, index); });
+    }
+    tileGroup_->Add(mtCustom, [this] { mtCustomClick(); });
+    tileGroup_->Check(mtPipes);
+
+    Preferences1 = menuBar()->addMenu(QStringLiteral("&Options"));
+    Preferences1->setObjectName(QStringLiteral("Preferences1"));
+    moSwitchMouse = AddCommand(Preferences1, "moSwitchMouse", QStringLiteral("Switch &mousebuttons"));
+    moSwitchMouse->setCheckable(true);
+    moSound = AddCommand(Preferences1, "moSound", QStringLiteral("Play &sounds"));
+    moSound->setCheckable(true);
+    moSound->setChecked(true);
+
+    mHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mHelp->setObjectName(QStringLiteral("mHelp"));
+    mhInstructions =
+        AddCommand(mHelp, "mhInstructions", QStringLiteral("&Instructions..."), Qt::Key_F1);
+    mHelp->addSeparator();
+    mhAbout = AddCommand(mHelp, "mhAbout", QStringLiteral("&About..."),
+                         QKeySequence(Qt::SHIFT | Qt::Key_F1));
+
+    connect(mgNew, &QAction::triggered, this, &TMainForm::mgNewClick);
+    connect(mgMarkEnds, &QAction::triggered, this, [this] {
+        // The command itself decides the check mark.
+        mgMarkEnds->setChecked(!mgMarkEnds->isChecked());
+        mgMarkEndsClick();
+    });
+    connect(mgHiscores, &QAction::triggered, this, &TMainForm::mgHiscoresClick);
+    connect(mgExit, &QAction::triggered, this, &TMainForm::mgExitClick);
+    connect(moSwitchMouse, &QAction::triggered, this, &TMainForm::moSwitchMouseClick);
+    connect(moSound, &QAction::triggered, this, &TMainForm::moSoundClick);
+    connect(mhInstructions, &QAction::triggered, this, &TMainForm::mhInstructionsClick);
+    connect(mhAbout, &QAction::triggered, this, &TMainForm::mhAboutClick);
+}
+
+void TMainForm::CreateBoardArea() {
+    ScrollBox = new QScrollArea(this);
+    ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
+    ScrollBox->setFrameShape(QFrame::NoFrame);
+    ScrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ScrollBox->setWidgetResizable(false);
+    QPalette black = ScrollBox->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    ScrollBox->setPalette(black);
+    ScrollBox->setAutoFillBackground(true);
+    ScrollBox->viewport()->setPalette(black);
+    ScrollBox->viewport()->setAutoFillBackground(true);
+    ScrollBox->horizontalScrollBar()->setSingleStep(16);
+    ScrollBox->verticalScrollBar()->setSingleStep(16);
+
+    Display = new TDisplay;
+    Display->OnPaint = [] { DisplayPaint(); };
+    Display->OnMouseDown = [this](Qt::MouseButton button, QPoint pos) {
+        DisplayMouseDown(button, pos);
+    };
+    ScrollBox->setWidget(Display);
+    setCentralWidget(ScrollBox);
+}
+
+void TMainForm::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(17);
+    StatusPanels[0] = new StatusPanel(64, true, QStringLiteral("---"));
+    StatusPanels[1] = new StatusPanel(48, true, QStringLiteral("5 x 5"));
+    StatusPanels[2] = new StatusPanel(50, false, QStringLiteral("Tubix"));
+    for (QLabel* panel : StatusPanels)
+        bar->addWidget(panel);
+}
+
+void TMainForm::StartUp() {
+    // Every board of the run comes from this one seed.
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    images_ = TileImages{};
+    SetGameHost(this);
+    SetGraphicsHost(this);
+
+    moSwitchMouse->setChecked(ReadRegBool(SettingsKey, QStringLiteral("SwitchMousebuttons"), false));
+    moSound->setChecked(ReadRegBool(SettingsKey, QStringLiteral("PlaySounds"), true));
+    RestoreTileSet();
+
+    const int width = ReadRegInteger(SettingsKey, QStringLiteral("TileMapWidth"), 5);
+    const int height = ReadRegInteger(SettingsKey, QStringLiteral("TileMapHeight"), 5);
+    if (width == 5 && height == 5)
+        sizeGroup_->Check(ms5);
+    else if (width == 10 && height == 10)
+        sizeGroup_->Check(ms10);
+    else if (width == 15 && height == 15)
+        sizeGroup_->Check(ms15);
+    else
+        sizeGroup_->Check(msCustom);
+    SetMapSize(width, height);
+}
+
+QAction* TMainForm::TileSetItem(int index) const {
+    QAction* const items[TileSetCount] = {mtMarbles, mtPipes,     mtQuads,    mtRoads,
+                                                 mtElectronics, mtTypewriter, mtGraffiti,
+                                                 mt3DCubes, mtAnts, mtMini};
+    return items[index];
+}
+
+// --- Menu commands ---
+
+void TMainForm::mgNewClick() { NewGame(); }
+
+void TMainForm::mgMarkEndsClick() { tubix::mgMarkEndsClick(); }
+
+void TMainForm::mgHiscoresClick() { tubix::mgHiscoresClick(hiscores_, *this); }
+
+void TMainForm::mgExitClick() { QCoreApplication::exit(0); }
+
+void TMainForm::ChooseSize(QAction* item, int size) {
+    if (sizeGroup_->Checked() == item)
+        return;
+    sizeGroup_->Check(item);
+    SetMapSize(size, size);
+}
+
+void TMainForm::ms5Click() { ChooseSize(ms5, 5); }
+
+void TMainForm::ms10Click() { ChooseSize(ms10, 10); }
+
+void TMainForm::ms15Click() { ChooseSize(ms15, 15); }
+
+void TMainForm::msCustomClick() {
+    CustomSizeForm->updownWidth->setValue(
+        ReadRegInteger(SettingsKey, QStringLiteral("TileMapWidth"), 5));
+    CustomSizeForm->updownHeight->setValue(
+        ReadRegInteger(SettingsKey, QStringLiteral("TileMapHeight"), 5));
+    if (CustomSizeForm->exec() != mrOK)
+        return;
+    SetMapSize(CustomSizeForm->updownWidth->value(), CustomSizeForm->updownHeight->value());
+    sizeGroup_->Check(msCustom);
+}
+
+void TMainForm::SelectTileSetItem(QAction* item, int index) {
+    SelectTileSet(index);
+    tileGroup_->Check(item);
+}
+
+void TMainForm::mtCustomClick() {
+    QFileDialog dialog(this, QStringLiteral("Select a custom graphics file"), QString(),
+                       QStringLiteral("Tubix TileSet (*.set)"));
+    dialog.setObjectName(QStringLiteral("OpenDialog"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // Qt's own dialog behaves alike on every desktop, with or without a platform theme.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    LoadCustomTileSet(dialog.selectedFiles().constFirst());
+}
+
+void TMainForm::moSwitchMouseClick() {
+    WriteRegBool(SettingsKey, QStringLiteral("SwitchMousebuttons"), moSwitchMouse->isChecked());
+}
+
+void TMainForm::moSoundClick() {
+    WriteRegBool(SettingsKey, QStringLiteral("PlaySounds"), moSound->isChecked());
+}
+
+void TMainForm::mhInstructionsClick() { HelpForm->exec(); }
+
+void TMainForm::mhAboutClick() { AboutForm->exec(); }
+
+// --- Events ---
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+void TMainForm::FormClose() {
+    images_.MarkImage = QImage();
+    images_.TileAtlas = QImage();
+}
+
+void TMainForm::DisplayMouseDown(Qt::MouseButton button, QPoint pos) {
+    switch (button) {
+    case Qt::LeftButton:
+        tubix::DisplayMouseDown(MouseButton::Left, pos.x(), pos.y());
+        break;
+    case Qt::RightButton:
+        tubix::DisplayMouseDown(MouseButton::Right, pos.x(), pos.y());
+        break;
+    case Qt::MiddleButton:
+        tubix::DisplayMouseDown(MouseButton::Middle, pos.x(), pos.y());
+        break;
+    default:
+        break;
+    }
+}
+
+// --- GameHost ---
+
+void TMainForm::SetClockText(const std::string& text) {
+    StatusPanels[0]->setText(QString::fromStdString(text));
+}
+
+bool TMainForm::MarksShown() { return mgMarkEnds->isChecked(); }
+
+void TMainForm::SetMarksShown(bool shown) { mgMarkEnds->setChecked(shown); }
+
+void TMainForm::DrawMap() { tubix::DrawMap(); }
+
+void TMainForm::DrawTile(int column, int row, int mask) { tubix::DrawTile(column, row, mask); }
+
+void TMainForm::FitDisplay(int width, int height) { tubix::FitDisplay(width, height); }
+
+bool TMainForm::SwitchMouseButtons() { return moSwitchMouse->isChecked(); }
+
+bool TMainForm::PlaySounds() { return moSound->isChecked(); }
+
+void TMainForm::PlayClickSound() { clickSound_->Play(); }
+
+int TMainForm::TileWidth() { return CurrentTileSet.TileWidth; }
+
+int TMainForm::TileHeight() { return CurrentTileSet.TileHeight; }
+
+void TMainForm::WriteRegInteger(const std::string& name, int value) {
+    tubix::WriteRegInteger(SettingsKey, QString::fromStdString(name), value);
+}
+
+void TMainForm::RunHiscoreFlow(const std::string& finalTime) {
+    RunHiscoreSteps(finalTime, hiscores_, *this);
+}
+
+TimeOfDay TMainForm::CurrentTimeOfDay() {
+    const QTime now = clock_ ? clock_() : QTime::currentTime();
+    return TimeOfDay{static_cast<std::uint8_t>(now.hour()), static_cast<std::uint8_t>(now.minute()),
+                     static_cast<std::uint8_t>(now.second()),
+                     static_cast<std::uint8_t>(now.msec() / 10)};
+}
+
+// --- GraphicsHost ---
+
+QImage& TMainForm::Canvas() { return Display->Canvas(); }
+
+void TMainForm::CanvasChanged(const QRect& area) { Display->CanvasChanged(area); }
+
+void TMainForm::SetDisplaySize(int width, int height) { Display->SetCanvasSize(width, height); }
+
+void TMainForm::SetSizeText(const QString& text) { StatusPanels[1]->setText(text); }
+
+QSize TMainForm::ScrollBoxClientSize() {
+    // A hidden window lays out its parts only when shown; the fitting at start-up needs them now.
+    if (!isVisible() && layout()) {
+        layout()->invalidate();
+        layout()->activate();
+    }
+    return ScrollBox->maximumViewportSize();
+}
+
+QSize TMainForm::FrameExtra() const { return frameGeometry().size() - size(); }
+
+QSize TMainForm::WindowSize() { return frameGeometry().size(); }
+
+void TMainForm::ResizeWindow(int width, int height) {
+    const QSize extra = FrameExtra();
+    resize(width - extra.width(), height - extra.height());
+}
+
+void TMainForm::MoveWindow(int left, int top) { move(left, top); }
+
+QSize TMainForm::ScreenSize() { return QGuiApplication::primaryScreen()->size(); }
+
+void TMainForm::SetMaxWindowSize(int width, int height) {
+    FormEnhance->MaxSize->SetSize(width, height);
+}
+
+void TMainForm::CheckTileSetItem(int index) {
+    tileGroup_->Check(index < 0 ? mtCustom : TileSetItem(index));
+}
+
+void TMainForm::ShowErrorMessage(const QString& text, const QString& caption) {
+    QMessageBox::critical(isVisible() ? this : nullptr, caption, text);
+}
+
+// --- HiscoreDialogs ---
+
+std::string TMainForm::AskName(const std::string& defaultName, const std::string& time) {
+    NameForm->TextField->setText(QString::fromStdString(defaultName));
+    NameForm->LabelTime->setText(QString::fromStdString(time));
+    NameForm->exec();
+    return NameForm->TextField->text().toStdString();
+}
+
+void TMainForm::ShowHiscoreList(const QString& caption, const HiscoreTable& table) {
+    HiForm->LabelSize->setText(caption);
+    HiForm->ScoreList->clear();
+    for (int i = 0; i < table.Count(); ++i)
+        HiForm->ScoreList->addItem(QString::fromStdString(table.Get(i)));
+    HiForm->exec();
+}
+
+void TMainForm::ShowTooBad(const std::string& time) {
+    SuckForm->LabelTime->setText(QString::fromStdString(time));
+    SuckForm->exec();
+}
+
+} // namespace tubix

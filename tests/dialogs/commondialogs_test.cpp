@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <ostream>
 
 namespace tubix {
 namespace {
@@ -38,6 +39,11 @@ struct DialogCase {
     bool sizeable;
     Dialog (*make)();
 };
+
+// Names the case in test output.
+void PrintTo(const DialogCase& entry, std::ostream* os) {
+    *os << entry.name;
+}
 
 template <typename Form, typename Focus>
 Dialog MakeDialog(Focus* const Form::*focus, QPushButton* const Form::*ok) {

@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 
+#include <ostream>
+
 namespace tubix {
 namespace {
 
@@ -80,6 +82,11 @@ struct StepCase {
     int expected;
 };
 
+// Names the case in test output.
+void PrintTo(const StepCase& entry, std::ostream* os) {
+    *os << entry.name;
+}
+
 class CustomSizeStep : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(CustomSizeStep, ArrowsStepByOneAndStopAtTheLimits) {
@@ -120,6 +127,11 @@ struct TypedCase {
     Closing closing;
     int expected;
 };
+
+// Names the case in test output.
+void PrintTo(const TypedCase& entry, std::ostream* os) {
+    *os << entry.name;
+}
 
 class CustomSizeTyped : public ::testing::TestWithParam<TypedCase> {};
 

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <ostream>
+
 namespace tubix {
 namespace {
 
@@ -22,6 +24,11 @@ struct NameCase {
     Closing closing;
     const char* expected;
 };
+
+// Names the case in test output.
+void PrintTo(const NameCase& entry, std::ostream* os) {
+    *os << entry.name;
+}
 
 class NameFormClose : public ::testing::TestWithParam<NameCase> {};
 

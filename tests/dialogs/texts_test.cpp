@@ -10,6 +10,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <ostream>
+
 namespace tubix {
 namespace {
 
@@ -122,6 +124,11 @@ struct TextBoxCase {
     QPlainTextEdit* (*box)(QDialog&);
     QDialog* (*make)();
 };
+
+// Names the case in test output.
+void PrintTo(const TextBoxCase& entry, std::ostream* os) {
+    *os << entry.name;
+}
 
 class ReadOnlyTextBox : public ::testing::TestWithParam<TextBoxCase> {};
 

@@ -71,7 +71,7 @@ void TDialogForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
     CentreOnScreen();
-    if (focusControl) focusControl->setFocus(Qt::ActiveWindowFocusReason);
+    if (focusControl_) focusControl_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TDialogForm::keyPressEvent(QKeyEvent* event) {

@@ -27,7 +27,7 @@ class TDialogForm : public QDialog {
     QPushButton* AddButton(const QString& name, const QString& text, const QRect& place);
 
     // The control that has the focus each time the dialog is shown.
-    void SetFocusControl(QWidget* control) { focusControl = control; }
+    void SetFocusControl(QWidget* control) { focusControl_ = control; }
 
     // The layouts were drawn for a narrow font; with a wider desktop font the dialog grows so
     // that no text is cut off. WidenTo widens the client area to `needed` pixels when it is
@@ -43,7 +43,7 @@ class TDialogForm : public QDialog {
   private:
     void CentreOnScreen();
 
-    QWidget* focusControl = nullptr;
+    QWidget* focusControl_ = nullptr;
 };
 
 // A label sized to its text (never smaller than laid out), keeping its aligned edge in place.

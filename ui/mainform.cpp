@@ -27,6 +27,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -77,7 +78,7 @@ TMainForm::TMainForm(QWidget* parent)
     CreateStatusBar();
 
     FormEnhance = new TFormEnhance(this);
-    FormEnhance->AcceptFiles = false;
+    FormEnhance->SetAcceptFiles(false);
     FormEnhance->BringToFront = false;
     FormEnhance->SavePlacement = false;
     FormEnhance->MinSize->SetSize(100, 150);

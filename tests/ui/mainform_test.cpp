@@ -52,9 +52,9 @@ TEST_F(MainFormTest, StoredTileSetChoosesTheSet) {
         EXPECT_EQ(CurrentTileSet, BuiltInTileSets[c.active]) << c.stored;
         EXPECT_TRUE(MainForm->TileSetItem(c.active)->isChecked()) << c.stored;
         EXPECT_EQ(StoredInteger("TileSet"), c.active);
+        // Mini's 16 pixel tiles make the board 80 x 80, every other set's 160 x 160.
+        EXPECT_EQ(MainForm->Display->size(), c.active == 9 ? QSize(80, 80) : QSize(160, 160));
     }
-    // Mini's 16 pixel tiles make the board 80 x 80.
-    EXPECT_EQ(MainForm->Display->size(), QSize(80, 80));
 }
 
 TEST_F(MainFormTest, StoredSizeChecksItsSizeItem) {

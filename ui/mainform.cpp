@@ -316,6 +316,28 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     QCoreApplication::exit(0);
 }
 
+bool TMainForm::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+        event->type() == QEvent::Show)
+        RefitWhenTheFrameChanged();
+    return handled;
+}
+
+// The window is fitted while it is built, before a window manager has given it a frame; the
+// sizes were then outer sizes without the frame. Once the frame is known the board is fitted
+// again, so that it still shows whole and the size limits count the frame.
+void TMainForm::RefitWhenTheFrameChanged() {
+    if (!isVisible() || refitPending_ || FrameExtra() == fittedFrame_)
+        return;
+    refitPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        refitPending_ = false;
+        if (FrameExtra() != fittedFrame_)
+            tubix::FitDisplay(MapWidth, MapHeight);
+    });
+}
+
 void TMainForm::FormClose() {
     images_.MarkImage = QImage();
     images_.TileAtlas = QImage();
@@ -411,6 +433,7 @@ void TMainForm::MoveWindow(int left, int top) { move(left, top); }
 QSize TMainForm::ScreenSize() { return QGuiApplication::primaryScreen()->size(); }
 
 void TMainForm::SetMaxWindowSize(int width, int height) {
+    fittedFrame_ = FrameExtra();
     FormEnhance->MaxSize->SetSize(width, height);
 }
 

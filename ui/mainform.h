@@ -131,6 +131,7 @@ class TMainForm : public QMainWindow,
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     void CreateMenus();
@@ -142,6 +143,7 @@ class TMainForm : public QMainWindow,
     void FormClose();
     void DisplayMouseDown(Qt::MouseButton button, QPoint pos);
     QSize FrameExtra() const;
+    void RefitWhenTheFrameChanged();
 
     RadioGroup* sizeGroup_;
     RadioGroup* tileGroup_;
@@ -149,6 +151,8 @@ class TMainForm : public QMainWindow,
     TileImages images_;
     HiscoreTable hiscores_;
     std::function<QTime()> clock_;
+    QSize fittedFrame_;
+    bool refitPending_ = false;
 };
 
 } // namespace tubix

@@ -5,6 +5,7 @@
 #include "tools/tilesets.h"
 
 #include <QRadialGradient>
+#include <QTransform>
 
 #include <cmath>
 #include <numbers>
@@ -14,9 +15,10 @@ namespace tubix {
 namespace {
 
 constexpr int Size = 32;
-constexpr double HalfTrail = 5.0;
-constexpr double Straight = 8.0;
-constexpr double AntFromSide = 6.0;
+constexpr double HalfTrail = 4.5;
+// The trail runs straight far enough into the tile that an ant near the side walks on it in an
+// elbow as well.
+constexpr double Straight = 10.0;
 
 // Sand: fine grains over gentle wind ripples that wrap with the tile.
 QColor SandAt(int x, int y) {
@@ -24,11 +26,11 @@ QColor SandAt(int x, int y) {
     const double ripple =
         0.5 + 0.5 * std::sin(2 * std::numbers::pi * (x + 3.0 * y) / Size + 5.0 * turb);
     const double grain = HashUnit(x, y, 102);
-    QColor c = MixColours(QColor(220, 186, 128), QColor(238, 210, 158), ripple);
+    QColor c = MixColours(QColor(222, 190, 134), QColor(240, 214, 164), ripple);
     if (grain > 0.9)
-        c = MixColours(c, QColor(255, 244, 214), 0.35);
+        c = MixColours(c, QColor(255, 246, 218), 0.35);
     else if (grain < 0.1)
-        c = MixColours(c, QColor(180, 140, 90), 0.3);
+        c = MixColours(c, QColor(186, 148, 98), 0.3);
     return c;
 }
 
@@ -37,80 +39,137 @@ const QImage& Sand() {
     return sand;
 }
 
-// The trail: sand trodden darker, most in the middle, fading out to the sides.
+// The trail: sand trodden flat and a little darker, fading out to the sides.
 QGradientStops TrailProfile() {
-    return {{0.0, QColor(150, 104, 56, 0)},
-            {0.25, QColor(160, 116, 66, 45)},
-            {0.5, QColor(160, 116, 66, 70)},
-            {0.75, QColor(160, 116, 66, 45)},
-            {1.0, QColor(150, 104, 56, 0)}};
+    return {{0.0, QColor(196, 158, 104, 0)},
+            {0.25, QColor(192, 152, 98, 140)},
+            {0.5, QColor(184, 144, 92, 190)},
+            {0.75, QColor(192, 152, 98, 140)},
+            {1.0, QColor(196, 158, 104, 0)}};
 }
 
-// An ant seen from above, its head towards -y, about nine pixels long.
-void PaintAntShape(QPainter& p, const QColor& body, const QColor& shine) {
-    p.setPen(QPen(body, 0.7, Qt::SolidLine, Qt::RoundCap));
+// An ant seen from above, its head towards -y and its body on the line x = 0: a head, a narrow
+// thorax with six legs and the round abdomen behind it, and two feelers. Drawn at a pixel's
+// centre and turned by quarter turns, it lands on the pixel grid the same way whichever way it
+// walks, so its three parts stay crisp. `stride` swings the legs of one side forward and those
+// of the other back. It reaches from y = -5.8 (feelers) to y = 5.5 (abdomen).
+struct AntLook {
+    QColor body;
+    QColor limbs;
+    QPointF light; // where the abdomen's shine sits, in the ant's own coordinates
+};
+
+void PaintAntBody(QPainter& p, const AntLook& look, double stride) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(look.limbs, 0.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (int side : {-1, 1})
+        p.drawPolyline(QPolygonF({{side * 0.5, -4.2}, {side * 1.1, -5.1}, {side * 2.1, -5.5}}));
+    p.setPen(QPen(look.limbs, 0.85, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     for (int side : {-1, 1}) {
-        p.drawPolyline(QPolygonF({{0.0, -0.8}, {side * 1.6, -1.8}, {side * 2.5, -2.8}}));
-        p.drawLine(QPointF(0.0, -0.4), QPointF(side * 2.8, -0.2));
-        p.drawPolyline(QPolygonF({{0.0, 0.0}, {side * 1.7, 1.2}, {side * 2.4, 2.6}}));
-        p.drawPolyline(QPolygonF({{side * 0.3, -3.4}, {side * 0.9, -4.3}, {side * 1.7, -4.5}}));
+        const double swing = side * stride;
+        p.drawPolyline(QPolygonF({{0.0, -1.0}, {side * 1.6, -2.0}, {side * 2.3, -3.4 + swing}}));
+        p.drawPolyline(QPolygonF({{0.0, -0.4}, {side * 2.2, -0.3}, {side * 3.0, 0.7 + swing}}));
+        p.drawPolyline(QPolygonF({{0.0, 0.2}, {side * 1.7, 1.6}, {side * 2.4, 3.4 + swing}}));
     }
     p.setPen(Qt::NoPen);
-    QRadialGradient gaster(QPointF(-0.5, 1.6), 2.4);
-    gaster.setColorAt(0.0, shine);
-    gaster.setColorAt(1.0, body);
+    p.setBrush(look.body);
+    p.drawEllipse(QPointF(0.0, -3.2), 1.4, 1.25);
+    p.drawEllipse(QPointF(0.0, -0.5), 0.9, 1.3);
+    p.drawEllipse(QPointF(0.0, 1.05), 0.45, 0.45);
+    QRadialGradient gaster(QPointF(0.0, 3.4) + look.light, 2.4);
+    gaster.setColorAt(0.0, MixColours(look.body, Qt::white, 0.35));
+    gaster.setColorAt(0.5, look.body);
     p.setBrush(gaster);
-    p.drawEllipse(QPointF(0.0, 2.3), 1.5, 2.0);
-    p.setBrush(body);
-    p.drawEllipse(QPointF(0.0, -0.5), 0.85, 1.1);
-    p.drawEllipse(QPointF(0.0, -2.5), 1.15, 1.05);
+    p.drawEllipse(QPointF(0.0, 3.4), 1.75, 2.1);
 }
 
-void PaintAnt(QPainter& p, QPointF at, double headingDegrees) {
-    constexpr double scale = 1.3;
+// One ant at `at`, its head turned `heading` quarter turns clockwise from north. Light comes
+// from the upper left whichever way it walks: its faint shadow falls to the lower right.
+void PaintAnt(QPainter& p, QPointF at, int heading, double stride) {
+    QTransform facing;
+    facing.rotate(-90.0 * heading);
+    const QPointF light = facing.map(QPointF(-0.6, -0.8));
+    const QColor shadow(120, 84, 40, 60);
     p.save();
-    p.translate(at + QPointF(0.8, 1.0));
-    p.rotate(headingDegrees);
-    p.scale(scale, scale);
-    PaintAntShape(p, QColor(90, 60, 30, 90), QColor(90, 60, 30, 90));
+    p.translate(at + QPointF(0.7, 0.8));
+    p.rotate(90.0 * heading);
+    PaintAntBody(p, {shadow, shadow, light}, stride);
     p.restore();
     p.save();
     p.translate(at);
-    p.rotate(headingDegrees);
-    p.scale(scale, scale);
-    PaintAntShape(p, QColor(42, 22, 12), QColor(120, 74, 44));
-    p.setBrush(QColor(150, 110, 80));
-    p.drawEllipse(QPointF(-0.35, -2.8), 0.35, 0.3);
+    p.rotate(90.0 * heading);
+    PaintAntBody(p, {QColor(32, 16, 8), QColor(40, 22, 10), light}, stride);
     p.restore();
 }
 
-// Ants go both ways along a trail: this one walks in from the side, towards the middle.
-void PaintArmAnt(QPainter& p, ConnectionMask end) {
-    const QPointF at = TowardsEnd(end, Size, 16.0 - AntFromSide);
-    PaintAnt(p, at, 180.0 + 90.0 * EndTurns(end));
+// How the ant nearest each end walks: towards the middle or away from it, keeping to its own
+// right so that ants going both ways pass each other, in a different step at each end.
+struct Walker {
+    bool inward;
+    double stride;
+};
+
+Walker WalkerOf(ConnectionMask end) {
+    switch (end) {
+    case East:
+        return {false, -0.5};
+    case South:
+        return {true, 0.5};
+    case West:
+        return {false, 0.5};
+    default:
+        return {true, -0.5};
+    }
 }
 
-// The hole of the nest: a ring of dug-out sand round a dark opening.
+// Ants walk half a tile apart: the ant of each end is a quarter of a tile in from its side, the
+// same in every piece with that end, so the trail joins its neighbour's with the ants in step.
+constexpr double AntFromSide = 8.5;
+constexpr double KeepRight = 1.5;
+
+void PaintEndAnt(QPainter& p, ConnectionMask end) {
+    const Walker walker = WalkerOf(end);
+    const double keepRight = walker.inward ? -KeepRight : KeepRight;
+    p.save();
+    TurnToEnd(p, end, Size);
+    const QPointF at = p.transform().map(QPointF(16.0 + keepRight, AntFromSide));
+    p.restore();
+    PaintAnt(p, at, (walker.inward ? 2 : 0) + EndTurns(end), walker.stride);
+}
+
+// The nest: a low crater of dug-up, darker soil, lit from the upper left, round a dark opening.
 void PaintAntHole(QPainter& p) {
     const QPointF c(16, 16);
-    QRadialGradient mound(c, 7.5, c + QPointF(-2, -2));
-    mound.setColorAt(0.0, QColor(246, 222, 170));
-    mound.setColorAt(0.7, QColor(196, 150, 90));
-    mound.setColorAt(1.0, QColor(214, 172, 110, 0));
     p.setPen(Qt::NoPen);
-    p.setBrush(mound);
-    p.drawEllipse(c, 7.5, 7.5);
-    for (int i = 0; i < 10; ++i) {
-        const double a = 2 * std::numbers::pi * HashUnit(i, 0, 103);
-        const double d = 3.5 + 2.5 * HashUnit(i, 1, 103);
-        p.setBrush(QColor(180, 136, 84));
-        p.drawEllipse(c + QPointF(std::cos(a) * d, std::sin(a) * d), 0.55, 0.55);
+    QRadialGradient shade(c + QPointF(1.0, 1.2), 7.6);
+    shade.setColorAt(0.7, QColor(120, 80, 36, 110));
+    shade.setColorAt(1.0, QColor(120, 80, 36, 0));
+    p.setBrush(shade);
+    p.drawEllipse(c + QPointF(1.0, 1.2), 7.6, 7.6);
+    // The outer slope faces the light on the upper left, the inner slope on the lower right.
+    QLinearGradient outer(c + QPointF(-5, -5), c + QPointF(5, 5));
+    outer.setColorAt(0.0, QColor(222, 176, 116));
+    outer.setColorAt(1.0, QColor(134, 90, 48));
+    p.setBrush(outer);
+    p.drawEllipse(c, 6.4, 6.1);
+    QLinearGradient inner(c + QPointF(-3.5, -3.5), c + QPointF(3.5, 3.5));
+    inner.setColorAt(0.0, QColor(120, 78, 40));
+    inner.setColorAt(1.0, QColor(214, 166, 108));
+    p.setBrush(inner);
+    p.drawEllipse(c, 4.3, 4.1);
+    for (int i = 0; i < 14; ++i) {
+        const double a = 2 * std::numbers::pi * (i + HashUnit(i, 0, 103)) / 14;
+        const double d = 4.6 + 2.4 * HashUnit(i, 1, 103);
+        const QPointF crumb = c + QPointF(std::cos(a), std::sin(a)) * d;
+        const bool lit = std::cos(a) + std::sin(a) < 0;
+        p.setBrush(lit ? QColor(236, 198, 140) : QColor(110, 72, 36));
+        p.drawEllipse(crumb, 0.55, 0.55);
     }
-    QRadialGradient hole(c + QPointF(0.6, 0.6), 3.0);
-    hole.setColorAt(0.0, QColor(20, 10, 4));
-    hole.setColorAt(0.7, QColor(60, 36, 16));
-    hole.setColorAt(1.0, QColor(150, 104, 60));
-    p.setBrush(hole);
+    QRadialGradient opening(c + QPointF(-0.4, -0.4), 2.9);
+    opening.setColorAt(0.0, QColor(10, 4, 0));
+    opening.setColorAt(0.7, QColor(30, 16, 6));
+    opening.setColorAt(1.0, QColor(80, 48, 20));
+    p.setBrush(opening);
     p.drawEllipse(c, 2.8, 2.6);
 }
 
@@ -125,18 +184,7 @@ QImage DrawAntsTile(ConnectionMask mask) {
     PaintTube(p, mask, Size, HalfTrail, Straight, TrailProfile());
     if (EndCount(mask) == 1) PaintAntHole(p);
     for (ConnectionMask end : EndsInOrder)
-        if (HasEnd(mask, end)) PaintArmAnt(p, end);
-    if (IsElbow(mask)) {
-        // One more ant half way round the bend, walking along it.
-        p.save();
-        TurnToEnd(p, EndsInOrder[ElbowTurns(mask)], Size);
-        const QPointF centre = BendCentre(Size, Straight);
-        const double r = BendRadius(Size, Straight) * std::numbers::sqrt2 / 2;
-        PaintAnt(p, centre + QPointF(-r, r), 135.0);
-        p.restore();
-    } else if (EndCount(mask) >= 2) {
-        PaintAnt(p, QPointF(16, 16), HasEnd(mask, North) ? 0.0 : 90.0);
-    }
+        if (HasEnd(mask, end)) PaintEndAnt(p, end);
     return tile;
 }
 

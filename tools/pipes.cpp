@@ -189,43 +189,85 @@ QImage DrawPipesTile(ConnectionMask mask) {
     return tile;
 }
 
+namespace {
+
+// The splash of water leaking from an open end, seen from the side: a drop thrown up over a
+// crown of water that rises from a puddle, and a few droplets flung clear of it.
+QPainterPath SplashCrown() {
+    QPainterPath crown;
+    crown.moveTo(9.0, 27.0);
+    crown.cubicTo(7.6, 24.0, 5.6, 20.6, 4.4, 16.4);
+    crown.quadTo(8.0, 19.0, 10.0, 22.6);
+    crown.quadTo(10.4, 17.6, 11.6, 14.0);
+    crown.quadTo(13.4, 18.6, 14.8, 22.2);
+    crown.quadTo(17.0, 21.4, 19.2, 22.2);
+    crown.quadTo(20.6, 18.6, 22.4, 14.0);
+    crown.quadTo(23.6, 17.6, 24.0, 22.6);
+    crown.quadTo(26.0, 19.0, 29.6, 16.4);
+    crown.cubicTo(28.4, 20.6, 26.4, 24.0, 25.0, 27.0);
+    crown.closeSubpath();
+    return crown;
+}
+
+QPainterPath SplashDrop() {
+    QPainterPath drop;
+    drop.moveTo(17.0, 2.0);
+    drop.cubicTo(18.2, 5.5, 20.8, 8.0, 20.8, 11.0);
+    drop.arcTo(QRectF(13.2, 7.2, 7.6, 7.6), 0.0, -180.0);
+    drop.cubicTo(13.2, 8.0, 15.8, 5.5, 17.0, 2.0);
+    drop.closeSubpath();
+    return drop;
+}
+
+struct Droplet {
+    QPointF centre;
+    double radius;
+};
+
+constexpr Droplet SplashDroplets[] = {{{6.0, 10.0}, 1.6}, {{28.0, 9.6}, 1.6}, {{10.0, 5.4}, 1.2},
+                                      {{24.4, 5.0}, 1.2}, {{2.6, 22.0}, 1.1}, {{31.4, 22.4}, 1.1}};
+
+void PaintWaterShape(QPainter& p, const QPainterPath& shape, const QBrush& water) {
+    p.setPen(QPen(QColor(8, 36, 112), 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(water);
+    p.drawPath(shape);
+}
+
+} // namespace
+
 QImage DrawPipesMark() {
     QImage mark = NewCanvas(34, 33);
     QPainter p;
     StartPainting(p, mark);
-    const QPointF c(17, 16.5);
-    // The splash: a blob with uneven lobes, and drops flung out round it.
-    QPainterPath blob;
-    constexpr int points = 96;
-    for (int i = 0; i <= points; ++i) {
-        const double a = 2 * std::numbers::pi * i / points;
-        const double spike = std::pow(std::max(0.0, std::sin(6 * a + 0.5)), 3.0);
-        const double r = 6.8 + 2.6 * spike + 0.6 * std::sin(3 * a + 1.3);
-        const QPointF at = c + QPointF(std::cos(a), std::sin(a)) * r;
-        if (i == 0)
-            blob.moveTo(at);
-        else
-            blob.lineTo(at);
-    }
-    QPainterPath splash = blob;
-    splash.setFillRule(Qt::WindingFill);
-    for (int i = 0; i < 6; ++i) {
-        // A drop flung out between two spikes.
-        const double a = (2 * std::numbers::pi * i + std::numbers::pi / 2 - 0.5) / 6 - 0.05 * i;
-        const double d = 12.0 + 1.0 * (i % 2);
-        const double r = i % 2 == 0 ? 1.9 : 1.5;
-        splash.addEllipse(c + QPointF(std::cos(a), std::sin(a)) * d, r, r);
-    }
-    p.setPen(QPen(QColor(8, 40, 120), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    QRadialGradient water(c, 11.0, c - QPointF(2.5, 2.5));
-    water.setColorAt(0.0, QColor(190, 232, 255));
-    water.setColorAt(0.4, QColor(80, 170, 250));
-    water.setColorAt(1.0, QColor(20, 70, 200));
-    p.setBrush(water);
-    p.drawPath(splash);
+    QLinearGradient water(0, 2, 0, 31);
+    water.setColorAt(0.0, QColor(178, 228, 255));
+    water.setColorAt(0.45, QColor(76, 176, 255));
+    water.setColorAt(1.0, QColor(30, 110, 236));
+    QPainterPath puddle;
+    puddle.addEllipse(QPointF(17.0, 27.4), 10.6, 3.0);
+    QPainterPath body = SplashCrown().united(puddle);
+    PaintWaterShape(p, body, water);
+    // The far wall of the crown, seen over its near rim.
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 220));
-    p.drawEllipse(QPointF(14.5, 13.8), 2.2, 1.4);
+    p.setBrush(QColor(16, 70, 190, 170));
+    p.drawEllipse(QPointF(17.0, 24.4), 6.0, 1.5);
+    PaintWaterShape(p, SplashDrop(), water);
+    for (const Droplet& d : SplashDroplets) {
+        QPainterPath round;
+        round.addEllipse(d.centre, d.radius, d.radius);
+        PaintWaterShape(p, round, water);
+    }
+    // Highlights from the upper left.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 235));
+    p.drawEllipse(QPointF(15.6, 10.4), 1.1, 1.7);
+    p.drawEllipse(QPointF(10.4, 27.8), 1.8, 0.7);
+    for (const Droplet& d : SplashDroplets)
+        if (d.radius > 1.2) p.drawEllipse(d.centre - QPointF(0.5, 0.5), 0.6, 0.6);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 255, 255, 220), 1.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(6.0, 18.6), QPointF(7.6, 22.2));
+    p.drawLine(QPointF(11.4, 16.2), QPointF(11.0, 19.0));
     return mark;
 }
 

@@ -56,43 +56,61 @@ void PaintDisc(QPainter& p) {
     p.drawEllipse(Centre, 3.6, 3.6);
 }
 
-// The rim of a socket: dark on the side away from the light, lit on the far side, as a hollow.
-void PaintSocketRim(QPainter& p, ConnectionMask end) {
+// A socket is a round hollow cut into the disc: a raised lip round it, lit on its upper left,
+// and inside a wall that falls away into the dark, the wall facing the light catching it.
+void PaintSocket(QPainter& p, ConnectionMask end) {
     const QPointF c = TowardsEnd(end, Size, SocketDistance);
-    QLinearGradient rim(c + QPointF(-3, -3), c + QPointF(3, 3));
-    rim.setColorAt(0.0, QColor(30, 30, 36));
-    rim.setColorAt(1.0, QColor(250, 250, 255));
     p.save();
     p.setClipPath(Disc());
+    QLinearGradient lip(c + QPointF(-5, -5), c + QPointF(5, 5));
+    lip.setColorAt(0.0, QColor(255, 255, 255));
+    lip.setColorAt(0.5, QColor(176, 180, 190));
+    lip.setColorAt(1.0, QColor(60, 62, 72));
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QBrush(rim), 1.2));
-    p.drawEllipse(c, SocketRadius - 0.2, SocketRadius - 0.2);
+    p.setPen(QPen(QBrush(lip), 1.3));
+    p.drawEllipse(c, SocketRadius + 0.6, SocketRadius + 0.6);
     p.restore();
-    // The bottom of the socket is in deep shadow.
+    QLinearGradient wall(c + QPointF(-4, -4), c + QPointF(4, 4));
+    wall.setColorAt(0.0, QColor(8, 8, 10));
+    wall.setColorAt(0.55, QColor(40, 42, 48));
+    wall.setColorAt(1.0, QColor(150, 154, 164));
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    p.drawEllipse(c, SocketRadius - 1.0, SocketRadius - 1.0);
+    p.setBrush(wall);
+    p.drawEllipse(c, SocketRadius, SocketRadius);
+    // The bottom of the hollow is in deep shadow.
+    QRadialGradient bottom(c, SocketRadius - 0.6);
+    bottom.setColorAt(0.0, Qt::black);
+    bottom.setColorAt(0.8, Qt::black);
+    bottom.setColorAt(1.0, QColor(0, 0, 0, 0));
+    p.setBrush(bottom);
+    p.drawEllipse(c, SocketRadius - 0.6, SocketRadius - 0.6);
 }
 
+// A glass marble: deep red, a sharp white reflection of the light at its upper left, a soft
+// glow where the light comes through it at the lower right, dark at its rim.
 void PaintMarble(QPainter& p, ConnectionMask end) {
     const QPointF c = TowardsEnd(end, Size, MarbleDistance);
     QPainterPath ball;
     ball.addEllipse(c, MarbleRadius, MarbleRadius);
-    DrawSoftShadow(p, ball, {1.2, 1.6}, 1, QColor(0, 0, 0, 150), Size);
-    QRadialGradient body(c, MarbleRadius, c + QPointF(-1.6, -1.8));
-    body.setColorAt(0.0, QColor(255, 150, 140));
-    body.setColorAt(0.35, QColor(228, 30, 30));
-    body.setColorAt(0.85, QColor(130, 0, 6));
-    body.setColorAt(1.0, QColor(70, 0, 4));
+    DrawSoftShadow(p, ball, {1.2, 1.6}, 1, QColor(0, 0, 0, 160), Size);
+    QRadialGradient body(c, MarbleRadius, c + QPointF(-1.4, -1.6));
+    body.setColorAt(0.0, QColor(255, 120, 110));
+    body.setColorAt(0.3, QColor(236, 28, 30));
+    body.setColorAt(0.75, QColor(150, 0, 8));
+    body.setColorAt(1.0, QColor(60, 0, 4));
     p.fillPath(ball, body);
+    QRadialGradient glow(c + QPointF(1.5, 1.8), 2.6);
+    glow.setColorAt(0.0, QColor(255, 110, 80, 150));
+    glow.setColorAt(1.0, QColor(255, 110, 80, 0));
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 230));
-    p.drawEllipse(c + QPointF(-1.7, -1.9), 1.3, 1.0);
-    QRadialGradient glow(c + QPointF(1.6, 1.8), 2.4);
-    glow.setColorAt(0.0, QColor(255, 120, 90, 120));
-    glow.setColorAt(1.0, QColor(255, 120, 90, 0));
     p.setBrush(glow);
-    p.drawEllipse(c + QPointF(1.6, 1.8), 2.4, 2.4);
+    p.drawEllipse(c + QPointF(1.5, 1.8), 2.6, 2.6);
+    QRadialGradient shine(c + QPointF(-1.6, -1.8), 1.6);
+    shine.setColorAt(0.0, QColor(255, 255, 255, 255));
+    shine.setColorAt(0.45, QColor(255, 255, 255, 230));
+    shine.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.setBrush(shine);
+    p.drawEllipse(c + QPointF(-1.6, -1.8), 1.6, 1.6);
 }
 
 } // namespace
@@ -105,7 +123,7 @@ QImage DrawMarblesTile(ConnectionMask mask) {
     if (mask == 0) return tile;
     PaintDisc(p);
     for (ConnectionMask end : EndsInOrder)
-        PaintSocketRim(p, end);
+        PaintSocket(p, end);
     // The marble's shadow falls to the lower right, so draw the marbles top to bottom and left to
     // right: west, north, then east, south.
     for (ConnectionMask end : {West, North, East, South}) {

@@ -100,57 +100,83 @@ void PaintPad(QPainter& p) {
     p.drawEllipse(c, 2.0, 2.0);
 }
 
-// A resistor lying along a vertical trace: a beige body with colour bands.
+// Shading across a round body lying along y: lit from the left, dark at both edges.
+QLinearGradient AcrossBody(double left, double right, const QColor& colour) {
+    QLinearGradient g(left, 0, right, 0);
+    g.setColorAt(0.0, colour.darker(190));
+    g.setColorAt(0.35, colour.lighter(135));
+    g.setColorAt(0.55, colour);
+    g.setColorAt(1.0, colour.darker(220));
+    return g;
+}
+
+// A resistor lying along a vertical trace: a beige body, thicker at its two end caps, with
+// four colour bands.
 void PaintResistor(QPainter& p) {
-    const QRectF body(12.5, 9.0, 7.0, 14.0);
     QPainterPath shape;
-    shape.addRoundedRect(body, 3.0, 3.0);
-    DrawSoftShadow(p, shape, {1.2, 1.5}, 1, QColor(0, 20, 0, 150), Size);
-    QLinearGradient g(body.left(), 0, body.right(), 0);
-    g.setColorAt(0.0, QColor(150, 120, 80));
-    g.setColorAt(0.4, QColor(238, 214, 170));
-    g.setColorAt(1.0, QColor(120, 90, 56));
-    p.fillPath(shape, g);
-    const QColor bands[] = {QColor(120, 60, 20), QColor(20, 20, 20), QColor(210, 30, 20),
-                            QColor(220, 180, 60)};
-    const double ys[] = {11.0, 13.8, 16.6, 19.8};
-    for (int i = 0; i < 4; ++i) {
-        QLinearGradient band(body.left(), 0, body.right(), 0);
-        band.setColorAt(0.0, bands[i].darker(170));
-        band.setColorAt(0.4, bands[i].lighter(125));
-        band.setColorAt(1.0, bands[i].darker(170));
-        p.fillRect(QRectF(body.left(), ys[i], body.width(), 1.6), band);
-    }
-    p.setPen(QPen(QColor(80, 60, 30), 0.7));
+    shape.setFillRule(Qt::WindingFill);
+    shape.addRoundedRect(QRectF(12.2, 8.5, 7.6, 5.0), 2.6, 2.3);
+    shape.addRoundedRect(QRectF(12.2, 18.0, 7.6, 5.0), 2.6, 2.3);
+    shape.addRect(QRectF(12.9, 11.5, 6.2, 8.5));
+    shape = shape.simplified();
+    DrawSoftShadow(p, shape, {1.2, 1.5}, 1, QColor(0, 20, 0, 160), Size);
+    p.fillPath(shape, AcrossBody(12.2, 19.8, QColor(214, 190, 146)));
+    struct Band {
+        double top, height;
+        QColor colour;
+    };
+    const Band bands[] = {{10.0, 1.7, QColor(130, 66, 24)},
+                          {13.2, 1.6, QColor(24, 24, 24)},
+                          {15.9, 1.6, QColor(214, 34, 24)},
+                          {19.6, 1.7, QColor(232, 188, 70)}};
+    p.save();
+    p.setClipPath(shape);
+    for (const Band& band : bands)
+        p.fillRect(QRectF(12.0, band.top, 8.0, band.height), AcrossBody(12.2, 19.8, band.colour));
+    p.restore();
+    p.setPen(QPen(QColor(86, 64, 34), 0.7));
     p.setBrush(Qt::NoBrush);
     p.drawPath(shape);
 }
 
-// A small black transistor in the middle of a T, its three legs on the three traces.
+// A small transistor in the middle of a T, seen from above: a black body, flat on the side
+// without a trace and round on the other, its three legs on the three traces.
 void PaintTransistor(QPainter& p, ConnectionMask mask) {
     for (ConnectionMask end : EndsInOrder) {
         if (!HasEnd(mask, end)) continue;
         p.save();
         TurnToEnd(p, end, Size);
-        p.fillRect(QRectF(14.5, 7.5, 3, 4), QColor(200, 200, 206));
-        p.fillRect(QRectF(15.2, 7.5, 1, 4), QColor(250, 250, 255));
+        p.fillRect(QRectF(14.5, 7.0, 3, 4.5), QColor(190, 190, 198));
+        p.fillRect(QRectF(15.2, 7.0, 1, 4.5), QColor(250, 250, 255));
         p.restore();
     }
-    const QRectF body(10.0, 10.0, 12.0, 12.0);
+    ConnectionMask flatSide = North;
+    for (ConnectionMask end : EndsInOrder)
+        if (!HasEnd(mask, end)) flatSide = end;
+    p.save();
+    TurnToEnd(p, flatSide, Size);
     QPainterPath shape;
-    shape.addRoundedRect(body, 1.5, 1.5);
+    shape.moveTo(9.0, 10.0);
+    shape.lineTo(23.0, 10.0);
+    shape.lineTo(23.0, 16.0);
+    shape.arcTo(QRectF(9.0, 9.0, 14.0, 14.0), 0.0, -180.0);
+    shape.closeSubpath();
     DrawSoftShadow(p, shape, {1.3, 1.6}, 1, QColor(0, 20, 0, 170), Size);
-    QLinearGradient g(body.topLeft(), body.bottomRight());
-    g.setColorAt(0.0, QColor(80, 80, 86));
-    g.setColorAt(0.5, QColor(34, 34, 38));
-    g.setColorAt(1.0, QColor(14, 14, 16));
-    p.fillPath(shape, g);
-    p.setPen(QPen(QColor(110, 110, 118), 0.8));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(body.adjusted(1.2, 1.2, -1.2, -1.2), 1, 1);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(120, 120, 128));
-    p.drawEllipse(QPointF(13.0, 13.0), 0.9, 0.9);
+    // Lit from the upper left of the board, whichever way the body is turned.
+    QRadialGradient g(QPointF(16, 14), 9.0, p.transform().inverted().map(QPointF(12.5, 12.5)));
+    g.setColorAt(0.0, QColor(92, 92, 100));
+    g.setColorAt(0.6, QColor(36, 36, 40));
+    g.setColorAt(1.0, QColor(12, 12, 14));
+    p.setPen(QPen(QColor(6, 6, 8), 0.8));
+    p.setBrush(g);
+    p.drawPath(shape);
+    // The flat face, and the maker's marks printed on the top.
+    p.setPen(QPen(QColor(120, 120, 128), 1.0));
+    p.drawLine(QPointF(10.0, 11.2), QPointF(22.0, 11.2));
+    p.setPen(QPen(QColor(180, 180, 186), 0.8));
+    p.drawLine(QPointF(12.5, 14.5), QPointF(19.5, 14.5));
+    p.drawLine(QPointF(13.5, 17.0), QPointF(18.5, 17.0));
+    p.restore();
 }
 
 // A blue trimmer potentiometer on the cross, with a white rotor and a screwdriver slot.

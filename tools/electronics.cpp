@@ -197,10 +197,15 @@ void PaintTrimmer(QPainter& p) {
     p.setBrush(Shine(c, 5.0, QColor(255, 255, 250), QColor(170, 166, 150)));
     p.setPen(QPen(QColor(90, 90, 86), 0.8));
     p.drawEllipse(c, 4.6, 4.6);
-    p.setPen(QPen(QColor(60, 60, 58), 1.4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(c + QPointF(-2.6, 2.6), c + QPointF(2.6, -2.6));
-    p.setPen(QPen(QColor(255, 255, 255), 0.6));
-    p.drawLine(c + QPointF(-2.2, 1.6), c + QPointF(1.6, -2.2));
+    // A cross slot for the screwdriver, two pixels wide so that it stays sharp.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 70, 68));
+    p.drawRect(QRectF(13.0, 15.0, 6.0, 2.0));
+    p.drawRect(QRectF(15.0, 13.0, 2.0, 6.0));
+    // The body's moulded edge, lit on the upper left.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(150, 196, 255, 160), 0.8));
+    p.drawPolyline(QPolygonF({{10.2, 21.0}, {10.2, 10.2}, {21.0, 10.2}}));
 }
 
 } // namespace

@@ -4,14 +4,16 @@
 #include "tools/pieces.h"
 #include "tools/tilesets.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tubix {
 
 namespace {
 
 constexpr int Size = 32;
-constexpr double HalfStroke = 3.6;
+constexpr double HalfStroke = 3.2;
 constexpr double Straight = 8.0;
 constexpr double HalfSpray = 7.5; // how far the finest overspray reaches from the middle
 
@@ -74,29 +76,44 @@ QPainterPath Drips(ConnectionMask mask) {
     return drips;
 }
 
-QImage SprayLayer(ConnectionMask mask) {
-    const QColor paint(214, 22, 30);
+// How much of each pixel a shape covers, softened by `blur` pixels.
+std::vector<double> Coverage(const QPainterPath& shape, int blur) {
     QImage layer = NewCanvas(Size, Size);
-    QPainter p;
-    StartPainting(p, layer);
-    QColor mist = paint;
-    mist.setAlphaF(0.55f);
-    DrawSoftShadow(p, StrokeShape(mask, HalfStroke + 1.2), {0.0, 0.0}, 1, mist, Size);
-    p.fillPath(StrokeShape(mask, HalfStroke), paint);
-    p.fillPath(Drips(mask), paint);
-    p.end();
-    // Overspray: single drops of paint scattered round the strokes.
-    QImage reach = NewCanvas(Size, Size);
     {
-        QPainter r;
-        StartPainting(r, reach);
-        r.fillPath(StrokeShape(mask, HalfSpray), Qt::black);
+        QPainter p;
+        StartPainting(p, layer);
+        if (blur > 0)
+            DrawSoftShadow(p, shape, {0.0, 0.0}, blur, Qt::black, Size);
+        else
+            p.fillPath(shape, Qt::black);
     }
+    std::vector<double> coverage;
     for (int y = 0; y < Size; ++y)
         for (int x = 0; x < Size; ++x)
-            if (qAlpha(reach.pixel(x, y)) > 128 && qAlpha(layer.pixel(x, y)) < 90 &&
-                HashUnit(x, y, 84) < 0.2)
-                layer.setPixelColor(x, y, QColor(200, 20, 28, 210));
+            coverage.push_back(qAlpha(layer.pixel(x, y)) / 255.0);
+    return coverage;
+}
+
+// A can of spray paint lays a dense core, thinning out to a grainy edge, and flings single
+// specks further out.
+QImage SprayLayer(ConnectionMask mask) {
+    QPainterPath core = StrokeShape(mask, HalfStroke);
+    core.addPath(Drips(mask));
+    const std::vector<double> dense = Coverage(core, 0);
+    const std::vector<double> edge = Coverage(StrokeShape(mask, HalfStroke + 1.4), 1);
+    const std::vector<double> reach = Coverage(StrokeShape(mask, HalfSpray), 0);
+    QImage layer = NewCanvas(Size, Size);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            const int i = y * Size + x;
+            const double grain = 0.3 + 0.9 * HashUnit(x, y, 84);
+            double amount = std::max(dense[i], std::min(1.0, edge[i] * grain));
+            if (reach[i] > 0.5 && amount < 0.3 && HashUnit(x, y, 87) < 0.14)
+                amount = 0.45 + 0.4 * HashUnit(x, y, 88);
+            QColor paint(214, 22, 30);
+            paint.setAlphaF(static_cast<float>(amount));
+            layer.setPixelColor(x, y, paint);
+        }
     return layer;
 }
 

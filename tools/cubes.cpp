@@ -19,7 +19,6 @@ constexpr int WallLeft = 11; // walls run from 11 to 21 across
 constexpr int WallRight = 21;
 constexpr int CubeLow = 9; // the cube in the middle covers 9..23
 constexpr int CubeHigh = 23;
-constexpr int Bevel = 2;
 
 // Violet marble: veins of a wave that wraps with the tile, bent by wrapping noise.
 QColor MarbleAt(int x, int y) {
@@ -37,52 +36,60 @@ const QImage& Marble() {
     return marble;
 }
 
-const QColor Face(166, 168, 176);
-const QColor Lit(226, 228, 234);
-const QColor Shaded(96, 98, 108);
-const QColor Deep(70, 72, 82);
+// The blocks are seen from the lower right: a block of height h shows its top moved h pixels
+// up and to the left of the ground it stands on, and its east and south faces below that.
+const QColor WallTop(170, 172, 182);
+const QColor CubeTop(196, 198, 206);
+const QColor EastFace(120, 122, 134);
+const QColor SouthFace(88, 90, 102);
+const QColor Edge(38, 38, 48);
+constexpr double WallHeight = 3.0;
+constexpr double CubeHeight = 5.0;
 
-// A wall block running north from the cube: lit on its west side, shaded on its east side.
-void PaintVerticalWall(QPainter& p, int top, int bottom) {
-    p.fillRect(WallLeft, top, WallRight - WallLeft, bottom - top, Face);
-    p.fillRect(WallLeft, top, Bevel, bottom - top, Lit);
-    p.fillRect(WallRight - Bevel, top, Bevel, bottom - top, Shaded);
-}
-
-void PaintHorizontalWall(QPainter& p, int left, int right) {
-    p.fillRect(left, WallLeft, right - left, WallRight - WallLeft, Face);
-    p.fillRect(left, WallLeft, right - left, Bevel, Lit);
-    p.fillRect(left, WallRight - Bevel, right - left, Bevel, Deep);
-}
-
-void PaintCube(QPainter& p) {
-    const double lo = CubeLow;
-    const double hi = CubeHigh;
-    const double b = Bevel + 0.5;
+void PaintBlock(QPainter& p, const QRectF& ground, double height, const QColor& colour) {
+    const QRectF top = ground.translated(-height, -height);
     p.setPen(Qt::NoPen);
-    p.setBrush(Lit);
-    p.drawPolygon(QPolygonF({{lo, lo}, {hi, lo}, {hi - b, lo + b}, {lo + b, lo + b}}));
-    p.setBrush(QColor(206, 208, 216));
-    p.drawPolygon(QPolygonF({{lo, lo}, {lo + b, lo + b}, {lo + b, hi - b}, {lo, hi}}));
-    p.setBrush(Shaded);
-    p.drawPolygon(QPolygonF({{hi, lo}, {hi, hi}, {hi - b, hi - b}, {hi - b, lo + b}}));
-    p.setBrush(Deep);
-    p.drawPolygon(QPolygonF({{lo, hi}, {hi, hi}, {hi - b, hi - b}, {lo + b, hi - b}}));
-    QLinearGradient top(lo + b, lo + b, hi - b, hi - b);
-    top.setColorAt(0.0, QColor(190, 192, 200));
-    top.setColorAt(1.0, QColor(150, 152, 160));
-    p.fillRect(QRectF(lo + b, lo + b, hi - lo - 2 * b, hi - lo - 2 * b), top);
-    p.setPen(QPen(QColor(40, 40, 48), 1.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(lo + 0.5, lo + 0.5, hi - lo - 1, hi - lo - 1));
+    p.setBrush(EastFace);
+    p.drawPolygon(
+        QPolygonF({top.topRight(), ground.topRight(), ground.bottomRight(), top.bottomRight()}));
+    p.setBrush(SouthFace);
+    p.drawPolygon(QPolygonF(
+        {top.bottomLeft(), top.bottomRight(), ground.bottomRight(), ground.bottomLeft()}));
+    QLinearGradient lit(top.topLeft(), top.bottomRight());
+    lit.setColorAt(0.0, colour.lighter(120));
+    lit.setColorAt(0.6, colour);
+    p.fillRect(top, lit);
+    // Crisp edges: the lit rim of the top, and the dark edges where faces meet.
+    p.setPen(QPen(QColor(246, 246, 250), 1.0));
+    p.drawLine(QPointF(top.left() + 0.5, top.top() + 0.5),
+               QPointF(top.right() - 0.5, top.top() + 0.5));
+    p.drawLine(QPointF(top.left() + 0.5, top.top() + 0.5),
+               QPointF(top.left() + 0.5, top.bottom() - 0.5));
+    p.setPen(QPen(Edge, 1.0));
+    p.drawLine(QPointF(top.left(), top.bottom() - 0.5), QPointF(top.right(), top.bottom() - 0.5));
+    p.drawLine(QPointF(top.right() - 0.5, top.top()), QPointF(top.right() - 0.5, top.bottom()));
+}
+
+// The ground under a wall running from the cube towards `end`, reaching past the tile so that
+// its top, moved up and left, still meets the side.
+QRectF WallGround(ConnectionMask end) {
+    constexpr double beyond = 8.0;
+    switch (end) {
+    case East:
+        return QRectF(CubeHigh + 1, WallLeft, Size + beyond - CubeHigh - 1, WallRight - WallLeft);
+    case South:
+        return QRectF(WallLeft, CubeHigh + 1, WallRight - WallLeft, Size + beyond - CubeHigh - 1);
+    case West:
+        return QRectF(-beyond, WallLeft, beyond + CubeLow - 1, WallRight - WallLeft);
+    default:
+        return QRectF(WallLeft, -beyond, WallRight - WallLeft, beyond + CubeLow - 1);
+    }
 }
 
 QPainterPath Silhouette(ConnectionMask mask) {
     QPainterPath shape;
     for (ConnectionMask end : EndsInOrder)
-        if (HasEnd(mask, end))
-            shape.addPath(Turned(NorthArm(Size, (WallRight - WallLeft) / 2.0, Size / 2.0),
-                                 EndTurns(end), Size));
+        if (HasEnd(mask, end)) shape.addRect(WallGround(end));
     shape.addRect(QRectF(CubeLow, CubeLow, CubeHigh - CubeLow, CubeHigh - CubeLow));
     shape.setFillRule(Qt::WindingFill);
     return shape;
@@ -106,14 +113,14 @@ QImage DrawCubesTile(ConnectionMask mask) {
     {
         QPainter b;
         StartPainting(b, blocks);
-        b.setRenderHint(QPainter::Antialiasing, false);
-        // Each wall block stops one pixel short of the cube: a groove between the blocks.
-        if (mask & North) PaintVerticalWall(b, 0, CubeLow - 1);
-        if (mask & South) PaintVerticalWall(b, CubeHigh + 1, Size);
-        if (mask & West) PaintHorizontalWall(b, 0, CubeLow - 1);
-        if (mask & East) PaintHorizontalWall(b, CubeHigh + 1, Size);
-        b.setRenderHint(QPainter::Antialiasing, true);
-        PaintCube(b);
+        // From the back to the front: the walls behind the cube, the cube, the walls before it.
+        // Each wall stops one pixel short of the cube: a groove between the blocks.
+        for (ConnectionMask end : {North, West})
+            if (HasEnd(mask, end)) PaintBlock(b, WallGround(end), WallHeight, WallTop);
+        PaintBlock(b, QRectF(CubeLow, CubeLow, CubeHigh - CubeLow, CubeHigh - CubeLow), CubeHeight,
+                   CubeTop);
+        for (ConnectionMask end : {East, South})
+            if (HasEnd(mask, end)) PaintBlock(b, WallGround(end), WallHeight, WallTop);
     }
     p.drawImage(0, 0, blocks);
     // Grain over the stone, darkening it a little at random.

@@ -134,28 +134,35 @@ void PaintTunnel(QPainter& p) {
     p.fillPath(opening, dark);
 }
 
-// The light of the street lamps pooling in the middle of a junction.
-void PaintLampLight(QPainter& p) {
-    const QPointF c(16, 16);
-    QRadialGradient pool(c, 10.0);
-    pool.setColorAt(0.0, QColor(255, 236, 150, 120));
-    pool.setColorAt(1.0, QColor(255, 236, 150, 0));
+// A street lamp on the paving at a corner of a junction, seen from above: its round head on a
+// dark pole, and a soft ring of warm light on the stones round it.
+void PaintLamp(QPainter& p, QPointF at) {
+    QRadialGradient glow(at, 3.3);
+    glow.setColorAt(0.0, QColor(255, 248, 200, 150));
+    glow.setColorAt(1.0, QColor(255, 248, 200, 0));
     p.setPen(Qt::NoPen);
-    p.setBrush(pool);
-    p.drawEllipse(c, 10.0, 10.0);
+    p.setBrush(glow);
+    p.drawEllipse(at, 3.3, 3.3);
+    p.setBrush(QColor(40, 36, 40, 150));
+    p.drawEllipse(at + QPointF(0.9, 1.0), 2.2, 2.2);
+    QRadialGradient head(at, 2.4, at - QPointF(0.6, 0.6));
+    head.setColorAt(0.0, QColor(255, 255, 240));
+    head.setColorAt(0.6, QColor(255, 226, 120));
+    head.setColorAt(1.0, QColor(214, 150, 40));
+    p.setPen(QPen(QColor(60, 50, 40), 0.7));
+    p.setBrush(head);
+    p.drawEllipse(at, 2.0, 2.0);
 }
 
-// A street lamp on the paving at a corner of a junction.
-void PaintLamp(QPainter& p, QPointF at) {
-    p.setPen(QPen(QColor(30, 30, 34), 0.8));
-    p.setBrush(QColor(80, 82, 90));
-    p.drawEllipse(at + QPointF(0.8, 0.9), 1.6, 1.6);
-    QRadialGradient head(at, 2.6, at - QPointF(0.6, 0.6));
-    head.setColorAt(0.0, QColor(255, 255, 235));
-    head.setColorAt(0.6, QColor(255, 220, 110));
-    head.setColorAt(1.0, QColor(200, 140, 40));
-    p.setBrush(head);
-    p.drawEllipse(at, 2.2, 2.2);
+// The kerb of a junction's side without a road: straight across the junction, in the turned
+// picture where that side is north.
+void PaintClosedKerb(QPainter& p) {
+    const double top = 16.0 - HalfRoad;
+    QLinearGradient kerb(0, top, 0, top + Kerb);
+    kerb.setColorAt(0.0, QColor(120, 120, 124));
+    kerb.setColorAt(0.5, QColor(228, 228, 230));
+    kerb.setColorAt(1.0, QColor(170, 170, 174));
+    p.fillRect(QRectF(16.0 - HalfRoad, top, 2 * HalfRoad, Kerb), kerb);
 }
 
 QPointF CornerBetween(ConnectionMask a, ConnectionMask b) {
@@ -173,7 +180,21 @@ QImage DrawRoadsTile(ConnectionMask mask) {
     p.drawImage(0, 0, Paving());
     if (mask == 0) return tile;
     p.fillPath(PipeOutline(mask, Size, HalfRoad, Straight), QBrush(Asphalt()));
-    PaintTube(p, mask, Size, HalfRoad, Straight, RoadProfile());
+    if (EndCount(mask) >= 3) {
+        // At a junction the kerbs turn the corners instead of running across the other roads.
+        for (ConnectionMask end : EndsInOrder) {
+            if (HasEnd(mask, end)) {
+                PaintArm(p, end, Size, HalfRoad, 16.0 - HalfRoad, RoadProfile());
+                continue;
+            }
+            p.save();
+            TurnToEnd(p, end, Size);
+            PaintClosedKerb(p);
+            p.restore();
+        }
+    } else {
+        PaintTube(p, mask, Size, HalfRoad, Straight, RoadProfile());
+    }
     const int ends = EndCount(mask);
     if (ends == 2 && IsElbow(mask)) {
         p.save();
@@ -210,7 +231,6 @@ QImage DrawRoadsTile(ConnectionMask mask) {
             const ConnectionMask b = EndsInOrder[(i + 1) % 4];
             if (HasEnd(mask, a) && HasEnd(mask, b)) lamps.push_back(CornerBetween(a, b));
         }
-        PaintLampLight(p);
         for (QPointF lamp : lamps)
             PaintLamp(p, lamp);
     }

@@ -23,11 +23,11 @@ constexpr int CubeHigh = 23;
 // Violet marble: veins of a wave that wraps with the tile, bent by wrapping noise.
 QColor MarbleAt(int x, int y) {
     const double turb = PeriodicFractalNoise(x + 0.5, y + 0.5, Size, 4, 3, 91) - 0.5;
-    const double wave = std::sin(2 * std::numbers::pi * (x + 2.0 * y) / Size + 7.0 * turb);
-    const double vein = std::pow(1.0 - std::abs(wave), 6.0);
+    const double wave = std::sin(2 * std::numbers::pi * (x + y) / Size + 6.0 * turb);
+    const double vein = std::pow(1.0 - std::abs(wave), 5.0);
     const double cloud = PeriodicFractalNoise(x + 0.5, y + 0.5, Size, 2, 3, 92);
     QColor c = MixColours(QColor(64, 34, 100), QColor(104, 66, 150), cloud);
-    c = MixColours(c, QColor(214, 190, 240), 0.8 * vein);
+    c = MixColours(c, QColor(206, 180, 236), 0.65 * vein);
     return c;
 }
 

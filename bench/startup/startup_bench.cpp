@@ -123,6 +123,23 @@ std::string StartServer(pid_t* server) {
     return number.empty() ? std::string() : ":" + number;
 }
 
+// Runs the two series on the server at `display`; false when a run saw no window.
+bool RunSeries(const std::string& program, const std::string& display, int runs) {
+    XWatch watch(display);
+    if (!watch.IsOpen()) return false;
+    bool complete = true;
+    for (const bool sound : {true, false}) {
+        std::vector<Sample> samples;
+        for (int i = 0; i < runs; ++i)
+            if (const std::optional<Sample> sample = Measure(watch, program, display, sound))
+                samples.push_back(*sample);
+        complete = complete && samples.size() == static_cast<std::size_t>(runs);
+        if (!samples.empty())
+            Report(sound ? "First start, click sound on" : "Click sound off", samples);
+    }
+    return complete;
+}
+
 } // namespace
 } // namespace startup
 
@@ -136,25 +153,9 @@ int main(int argc, char** argv) {
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
     pid_t server = -1;
     const std::string display = StartServer(&server);
-    XWatch watch(display);
-    if (display.empty() || !watch.IsOpen()) {
-        std::fprintf(stderr, "Xvfb did not start\n");
-        Stop(server);
-        return 1;
-    }
-    int status = 0;
-    for (const bool sound : {true, false}) {
-        std::vector<Sample> samples;
-        for (int i = 0; i < runs; ++i)
-            if (const std::optional<Sample> sample = Measure(watch, program, display, sound))
-                samples.push_back(*sample);
-        if (samples.size() != static_cast<std::size_t>(runs)) {
-            std::fprintf(stderr, "%s: the window did not appear in every run\n", program.c_str());
-            status = 1;
-        }
-        if (!samples.empty())
-            Report(sound ? "First start, click sound on" : "Click sound off", samples);
-    }
+    const bool complete = !display.empty() && RunSeries(program, display, runs);
     Stop(server);
-    return status;
+    if (!complete)
+        std::fprintf(stderr, "%s: the window did not appear in every run\n", program.c_str());
+    return complete ? 0 : 1;
 }

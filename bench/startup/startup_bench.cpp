@@ -1,7 +1,8 @@
 // Measures the program's start as a user sees it, under a private X server with no window
 // manager: the time from process start to the mapped window and to its first painted frame,
-// the peak resident memory then, and the time the first click takes to show, once with the
-// click sound on (a first start) and once with it off. Usage: tubix_startup_bench PROGRAM [RUNS]
+// the peak resident memory then, and the time the first click (a quarter of a second later)
+// takes to show, once with the click sound on (a first start) and once with it off. Usage:
+// tubix_startup_bench PROGRAM [RUNS]
 #include "spawn.h"
 #include "xwatch.h"
 
@@ -10,7 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <thread>
 #include <unistd.h>
 
 namespace startup {
@@ -74,6 +75,10 @@ std::optional<Sample> Measure(XWatch& watch, const std::string& program, const s
         sample.frameMs = MsSince(start);
         sample.peakMiB = PeakResidentMiB(process);
 
+        // A player clicks no sooner than a quarter of a second after the board appears; work
+        // that the program does right after its first frame is over by then.
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        pixels = watch.Pixels(*window);
         const Clock::time_point click = Clock::now();
         watch.Click(*window, width / 2, height / 2);
         while (watch.Pixels(*window) == pixels && Clock::now() < click + Patience)

@@ -105,9 +105,12 @@ TEST_F(CustomTileSetTest, ASetWhoseMarkIsMissingIsReportedAndPipesComesBack) {
 
     const std::optional<WindowId> box = desktop.WaitForWindow(QStringLiteral("Error!"));
     ASSERT_TRUE(box) << "no failure message";
+    QImage message;
     EXPECT_TRUE(WaitFor([&] {
-        return ShowsText(desktop.Grab(*box), QStringLiteral("Failed to load custom graphics."));
-    }));
+        message = desktop.Grab(*box);
+        return ShowsText(message, QStringLiteral("Failed to load custom graphics."));
+    })) << "see "
+        << KeepPicture(message, "message");
     desktop.Keys(*box, {QStringLiteral("Return")});
     ASSERT_TRUE(desktop.WaitUntilGone(QStringLiteral("Error!")));
 

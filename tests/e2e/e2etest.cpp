@@ -2,6 +2,8 @@
 
 #include "waitfor.h"
 
+#include <QDir>
+
 namespace e2e {
 
 QFont DialogFont(bool bold) {
@@ -60,6 +62,17 @@ void E2eTest::ClickCell(WindowId window, const Board& board, int column, int row
 void E2eTest::ExpectCentred(const QRect& geometry) const {
     EXPECT_EQ(geometry.x(), (ScreenSize.width() - geometry.width()) / 2);
     EXPECT_EQ(geometry.y(), (ScreenSize.height() - geometry.height()) / 2);
+}
+
+std::string E2eTest::KeepPicture(const QImage& picture, const char* what) const {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QDir().mkpath(QStringLiteral("e2e-failures"));
+    const QString path =
+        QDir(QStringLiteral("e2e-failures"))
+            .absoluteFilePath(QStringLiteral("%1.%2-%3.png")
+                                  .arg(QString::fromUtf8(test->test_suite_name()),
+                                       QString::fromUtf8(test->name()), QString::fromUtf8(what)));
+    return picture.save(path) ? path.toStdString() : std::string("(no picture)");
 }
 
 bool E2eTest::WaitForExitCodeZero() const {

@@ -58,6 +58,10 @@ class E2eTest : public ::testing::Test {
     // Expects the window in the middle of the screen.
     void ExpectCentred(const QRect& geometry) const;
 
+    // Keeps a picture that a failed check looked at in e2e-failures/ of the working folder, and
+    // returns its path for the failure message.
+    std::string KeepPicture(const QImage& picture, const char* what) const;
+
     // Waits until the program has ended by itself; false (with a failure) when it has not.
     bool WaitForExitCodeZero() const;
 };

@@ -76,8 +76,14 @@ TEST_F(E2eTest, ASolvedBoardEntersTheWinnersNameInTheHiscoresOfItsSize) {
     const QString shown =
         QStringLiteral("%1:%2:%3.%4   Ann")
             .arg(entry.captured(1), entry.captured(2), entry.captured(3), entry.captured(4));
-    EXPECT_TRUE(WaitFor([&] { return ShowsText(desktop.Grab(*list), shown, DialogFont(true)); }))
-        << "the list shows " << shown.toStdString();
+    // With the list active its entry is drawn the same way in every run.
+    desktop.Keys(*list, {});
+    QImage listPicture;
+    EXPECT_TRUE(WaitFor([&] {
+        listPicture = desktop.Grab(*list);
+        return ShowsText(listPicture, shown, DialogFont(true));
+    })) << "the list shows "
+        << shown.toStdString() << "; see " << KeepPicture(listPicture, "list");
     EXPECT_FALSE(ShowsText(emptyList, shown, DialogFont(true)));
     EXPECT_TRUE(tubix.Settings().contains("\"DefaultName\"=\"Ann\""))
         << tubix.Settings().toStdString();

@@ -32,12 +32,13 @@ TEST_F(E2eTest, ASizeStoredAsTextStopsTheStartWithAMessageAndNoWindow) {
     const std::optional<WindowId> box = desktop.WaitForWindow(QStringLiteral("Tubix"));
     ASSERT_TRUE(box) << tubix.Diagnostics().toStdString();
     EXPECT_FALSE(ReadBoard(desktop.Grab(*box), pipes, 5, 5)) << "the main window is shown";
+    QImage message;
     EXPECT_TRUE(WaitFor([&] {
-        return ShowsText(desktop.Grab(*box),
-                         QStringLiteral("Invalid data type for 'TileMapWidth'"));
-    })) << "the message names the value";
-    EXPECT_FALSE(
-        ShowsText(desktop.Grab(*box), QStringLiteral("Invalid data type for 'TileMapHeight'")));
+        message = desktop.Grab(*box);
+        return ShowsText(message, QStringLiteral("Invalid data type for 'TileMapWidth'"));
+    })) << "the message names the value; see "
+        << KeepPicture(message, "message");
+    EXPECT_FALSE(ShowsText(message, QStringLiteral("Invalid data type for 'TileMapHeight'")));
     EXPECT_EQ(desktop.VisibleWindows(QStringLiteral("Tubix")).size(), 1);
 
     desktop.Keys(*box, {QStringLiteral("Return")});

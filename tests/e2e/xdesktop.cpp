@@ -95,10 +95,11 @@ void XDesktop::Click(const QList<PointerClick>& clicks) const {
 
 void XDesktop::Keys(WindowId window, const QStringList& keys) const {
     // Without a window manager nothing gives a window the keyboard unless we do.
-    Run(QStringLiteral("xdotool"),
-        QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"), Id(window),
-                    QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} +
-            keys);
+    QStringList arguments{QStringLiteral("windowfocus"), QStringLiteral("--sync"), Id(window)};
+    if (!keys.isEmpty())
+        arguments << QStringLiteral("key") << QStringLiteral("--delay") << QStringLiteral("30")
+                  << keys;
+    Run(QStringLiteral("xdotool"), arguments);
 }
 
 void XDesktop::Type(WindowId window, const QString& text) const {

@@ -44,7 +44,8 @@ class XDesktop {
 
     // Presses and releases the buttons at the screen points, one after the other.
     void Click(const QList<PointerClick>& clicks) const;
-    // Focuses the window, then presses the keys (xdotool key names, such as "F3" or "alt+s").
+    // Focuses the window, then presses the keys (xdotool key names, such as "F3" or "alt+s"),
+    // if any.
     void Keys(WindowId window, const QStringList& keys) const;
     // Focuses the window, then types the text.
     void Type(WindowId window, const QString& text) const;

@@ -9,7 +9,8 @@ namespace e2e {
 
 namespace {
 
-// The pixels that are ink, one flag each, row by row: the dark ones, or the light ones.
+// The pixels of a picture that are ink, one flag each, row by row: the dark ones, or the light
+// ones.
 struct InkMap {
     int width = 0;
     int height = 0;
@@ -22,6 +23,27 @@ struct InkMap {
                 ink.push_back((qGray(image.pixel(x, y)) < 128) == darkInk);
     }
     bool At(int x, int y) const { return ink[static_cast<std::size_t>(y) * width + x]; }
+};
+
+// The text drawn here, as the pixels that are surely ink or surely ground. The smoothed edges
+// of the glyphs are left out: their shade depends on details of the rasteriser.
+struct Glyphs {
+    struct Pixel {
+        int x;
+        int y;
+        bool ink;
+    };
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> sure;
+
+    explicit Glyphs(const QImage& image) : width(image.width()), height(image.height()) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const int gray = qGray(image.pixel(x, y));
+                if (gray < 64 || gray > 192) sure.push_back({x, y, gray < 64});
+            }
+    }
 };
 
 QImage DrawText(const QString& text, const QFont& font) {
@@ -41,17 +63,18 @@ QImage DrawText(const QString& text, const QFont& font) {
     return image.copy(ink);
 }
 
-bool MatchesAt(const InkMap& picture, const InkMap& text, int left, int top, int allowed) {
+bool MatchesAt(const InkMap& picture, const Glyphs& text, int left, int top, int allowed) {
     int differences = 0;
-    for (int y = 0; y < text.height; ++y)
-        for (int x = 0; x < text.width; ++x)
-            if (picture.At(left + x, top + y) != text.At(x, y) && ++differences > allowed)
-                return false;
+    for (const Glyphs::Pixel& pixel : text.sure)
+        if (picture.At(left + pixel.x, top + pixel.y) != pixel.ink && ++differences > allowed)
+            return false;
     return true;
 }
 
-bool ContainsInk(const InkMap& shown, const InkMap& wanted) {
-    const int allowed = wanted.width * wanted.height / 50;
+bool ContainsInk(const InkMap& shown, const Glyphs& wanted) {
+    // The program's glyphs match exactly where they are sure; a glyph of another character
+    // differs in a dozen pixels or more.
+    const int allowed = static_cast<int>(wanted.sure.size()) / 200;
     for (int top = 0; top + wanted.height <= shown.height; ++top)
         for (int left = 0; left + wanted.width <= shown.width; ++left)
             if (MatchesAt(shown, wanted, left, top, allowed)) return true;
@@ -63,7 +86,7 @@ bool ContainsInk(const InkMap& shown, const InkMap& wanted) {
 bool ShowsText(const QImage& picture, const QString& text, const QFont& font) {
     const QImage drawn = DrawText(text, font);
     if (picture.isNull() || drawn.isNull()) return false;
-    const InkMap wanted(drawn, true);
+    const Glyphs wanted(drawn);
     return ContainsInk(InkMap(picture, true), wanted) ||
            ContainsInk(InkMap(picture, false), wanted);
 }

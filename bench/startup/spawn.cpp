@@ -1,0 +1,53 @@
+#include "spawn.h"
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace startup {
+
+Environment CurrentEnvironment() {
+    Environment environment;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text(*entry);
+        const auto equals = text.find('=');
+        if (equals != std::string::npos)
+            environment[text.substr(0, equals)] = text.substr(equals + 1);
+    }
+    return environment;
+}
+
+pid_t Spawn(const std::vector<std::string>& arguments, const Environment& environment,
+            int stdoutFd) {
+    std::vector<std::string> texts;
+    for (const auto& [name, value] : environment)
+        texts.push_back(name + '=' + value);
+    std::vector<char*> argv, envp;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    for (std::string& text : texts)
+        envp.push_back(text.data());
+    envp.push_back(nullptr);
+
+    // fork rather than posix_spawn: the child must ask to die with this process.
+    const pid_t child = fork();
+    if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (stdoutFd != -1) dup2(stdoutFd, STDOUT_FILENO);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    return child;
+}
+
+void Stop(pid_t child) {
+    if (child <= 0) return;
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+} // namespace startup

@@ -1,0 +1,74 @@
+#include "xwatch.h"
+
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <poll.h>
+
+namespace startup {
+
+XWatch::XWatch(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
+    if (display_) {
+        XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+        XSync(display_, False);
+    }
+}
+
+XWatch::~XWatch() {
+    if (display_) XCloseDisplay(display_);
+}
+
+namespace {
+
+bool HasTitle(Display* display, Window window, const std::string& title) {
+    char* name = nullptr;
+    if (!XFetchName(display, window, &name) || !name) return false;
+    const bool same = title == name;
+    XFree(name);
+    return same;
+}
+
+} // namespace
+
+std::optional<Window> XWatch::WaitForMap(const std::string& title, Clock::time_point deadline) {
+    while (Clock::now() < deadline) {
+        while (XPending(display_)) {
+            XEvent event;
+            XNextEvent(display_, &event);
+            if (event.type == MapNotify && HasTitle(display_, event.xmap.window, title))
+                return event.xmap.window;
+        }
+        pollfd watch{ConnectionNumber(display_), POLLIN, 0};
+        poll(&watch, 1, 1);
+    }
+    return std::nullopt;
+}
+
+std::vector<unsigned long> XWatch::Pixels(Window window, int* width, int* height) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display_, window, &attributes) || attributes.map_state != IsViewable)
+        return {};
+    XImage* image =
+        XGetImage(display_, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!image) return {};
+    std::vector<unsigned long> pixels;
+    pixels.reserve(static_cast<std::size_t>(attributes.width) * attributes.height);
+    for (int y = 0; y < attributes.height; ++y)
+        for (int x = 0; x < attributes.width; ++x)
+            pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+    XDestroyImage(image);
+    if (width) *width = attributes.width;
+    if (height) *height = attributes.height;
+    return pixels;
+}
+
+void XWatch::Click(Window window, int x, int y) {
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display_, window, &attributes);
+    XTestFakeMotionEvent(display_, -1, attributes.x + x, attributes.y + y, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XFlush(display_);
+}
+
+} // namespace startup

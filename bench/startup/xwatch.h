@@ -1,0 +1,35 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace startup {
+
+using Clock = std::chrono::steady_clock;
+
+// Watches the windows of an X server from outside, as a user's eye would, and clicks in them.
+class XWatch {
+  public:
+    explicit XWatch(const std::string& display);
+    ~XWatch();
+    XWatch(const XWatch&) = delete;
+    XWatch& operator=(const XWatch&) = delete;
+
+    bool IsOpen() const { return display_ != nullptr; }
+
+    // Waits for a top-level window with that title to be mapped.
+    std::optional<Window> WaitForMap(const std::string& title, Clock::time_point deadline);
+    // The window's pixels as 0xRRGGBB values, row by row; empty when it cannot be read.
+    std::vector<unsigned long> Pixels(Window window, int* width = nullptr, int* height = nullptr);
+    // Presses and releases the left button at a point of the window.
+    void Click(Window window, int x, int y);
+
+  private:
+    Display* display_ = nullptr;
+};
+
+} // namespace startup

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace e2e {
+
+// Starts a program that dies with the test: the kernel kills it when the test process ends,
+// however that happens, and the destructor kills it by its own PID when it still runs.
+std::unique_ptr<QProcess> StartChild(const QString& program, const QStringList& arguments,
+                                     const QProcessEnvironment& environment,
+                                     const QString& workingDirectory = {});
+
+// Kills a child that still runs and reaps it.
+void StopChild(QProcess& process);
+
+} // namespace e2e

@@ -1,0 +1,101 @@
+#include "tubixprocess.h"
+
+#include "childprocess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace e2e {
+
+namespace {
+
+const QString ProgramFolder = QStringLiteral("program");
+const QString ConfigFolder = QStringLiteral("config");
+const QString RuntimeFolder = QStringLiteral("runtime");
+
+} // namespace
+
+TubixProcess::TubixProcess(const XServer& server) : environment_(server.Environment()) {
+    if (!folder_.isValid()) {
+        error_ = QStringLiteral("no temporary folder: ") + folder_.errorString();
+        return;
+    }
+    const QDir root(folder_.path());
+    for (const QString& name : {ProgramFolder, ConfigFolder, RuntimeFolder})
+        root.mkpath(name);
+    QFile::setPermissions(root.filePath(RuntimeFolder),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString copy = root.filePath(ProgramFolder + QStringLiteral("/tubix"));
+    if (!QFile::copy(QStringLiteral(TUBIX_PROGRAM), copy)) {
+        error_ = QStringLiteral("cannot copy " TUBIX_PROGRAM);
+        return;
+    }
+    environment_.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(ConfigFolder));
+    environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(RuntimeFolder));
+    environment_.insert(QStringLiteral("HOME"), folder_.path());
+}
+
+TubixProcess::~TubixProcess() {
+    if (process_) StopChild(*process_);
+}
+
+QString TubixProcess::TemporaryPath(const QString& name) const {
+    return folder_.filePath(name);
+}
+
+QString TubixProcess::SettingsPath() const {
+    return folder_.filePath(ConfigFolder + QStringLiteral("/Quillfen/Tubix.conf"));
+}
+
+QByteArray TubixProcess::Settings() const {
+    QFile file(SettingsPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TubixProcess::WriteSettings(const QByteArray& content) const {
+    QDir().mkpath(QFileInfo(SettingsPath()).path());
+    QSaveFile file(SettingsPath());
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(content);
+        file.commit();
+    }
+}
+
+QString TubixProcess::HiscorePath(int width, int height) const {
+    return folder_.filePath(QStringLiteral("%1/Hiscores/Tubix.%2x%3")
+                                .arg(ProgramFolder)
+                                .arg(width, 2, 10, QLatin1Char('0'))
+                                .arg(height, 2, 10, QLatin1Char('0')));
+}
+
+void TubixProcess::Start() {
+    process_ = StartChild(folder_.filePath(ProgramFolder + QStringLiteral("/tubix")), {},
+                          environment_, folder_.path());
+    process_->waitForStarted(20000);
+}
+
+bool TubixProcess::WaitForExit() const {
+    return process_ && process_->waitForFinished(20000);
+}
+
+bool TubixProcess::IsRunning() const {
+    if (!process_) return false;
+    // Without an event loop the state is brought up to date only by a wait.
+    process_->waitForFinished(0);
+    return process_->state() != QProcess::NotRunning;
+}
+
+int TubixProcess::ExitCode() const {
+    return process_ ? process_->exitCode() : -1;
+}
+
+QProcess::ExitStatus TubixProcess::ExitStatus() const {
+    return process_ ? process_->exitStatus() : QProcess::CrashExit;
+}
+
+QString TubixProcess::Diagnostics() const {
+    return process_ ? QString::fromLocal8Bit(process_->readAllStandardError()) : QString();
+}
+
+} // namespace e2e

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "xserver.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace e2e {
+
+using WindowId = qulonglong;
+
+enum class Button { Left = 1, Right = 3 };
+
+struct PointerClick {
+    QPoint screen;
+    Button button;
+};
+
+// What a user sees and does on the server's screen, through the X tools a user would use:
+// xdotool for windows, pointer and keys, xwininfo for geometry, and xwd for pixels. Nothing here
+// looks inside the program.
+class XDesktop {
+  public:
+    explicit XDesktop(const XServer& server) : environment_(server.Environment()) {}
+
+    // The mapped windows whose title is exactly `title`.
+    QList<WindowId> VisibleWindows(const QString& title) const;
+    // Waits until exactly one such window is mapped.
+    std::optional<WindowId> WaitForWindow(const QString& title) const;
+    bool WaitUntilGone(const QString& title) const;
+
+    // Position on the screen and size of a window's content; null when it is gone.
+    QRect Geometry(WindowId window) const;
+    bool IsViewable(WindowId window) const;
+    // The window's pixels as they are on the screen; null when it is gone.
+    QImage Grab(WindowId window) const;
+
+    // Presses and releases the buttons at the screen points, one after the other.
+    void Click(const QList<PointerClick>& clicks) const;
+    // Focuses the window, then presses the keys (xdotool key names, such as "F3" or "alt+s"),
+    // if any.
+    void Keys(WindowId window, const QStringList& keys) const;
+    // Focuses the window, then types the text.
+    void Type(WindowId window, const QString& text) const;
+
+  private:
+    QByteArray Run(const QString& tool, const QStringList& arguments, bool* ok = nullptr) const;
+    QString WindowInfo(WindowId window) const;
+
+    QProcessEnvironment environment_;
+};
+
+} // namespace e2e

@@ -12,8 +12,7 @@ int main(int argc, char** argv) {
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/tubix.png")));
     std::optional<tubix::Forms> forms;
     try {
-        // The board comes first; the dialogs are built right after its first frame.
-        forms.emplace(tubix::DialogTiming::AfterFirstFrame);
+        forms.emplace();
     } catch (const std::exception& error) {
         // The start-up failed; its reason is shown and the program ends quietly.
         tubix::TApplication::ShowException(QString::fromUtf8(error.what()));

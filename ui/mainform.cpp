@@ -1,9 +1,9 @@
 #include "mainform.h"
 
-#include "application.h"
 #include "clicksound.h"
 #include "customsizeform.h"
 #include "display.h"
+#include "fonts.h"
 #include "formenh.h"
 #include "forms.h"
 #include "helpform.h"
@@ -31,7 +31,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -68,10 +67,7 @@ TMainForm::TMainForm(QWidget* parent)
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Tubix"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tubix.png")));
-    QFont windowFont = font();
-    windowFont.setFamily(QStringLiteral("Sans Serif"));
-    windowFont.setPixelSize(11);
-    setFont(windowFont);
+    setFont(SansSerifFont(11));
 
     CreateMenus();
     CreateBoardArea();

@@ -89,6 +89,36 @@ void ReportChange(const QRect& area) {
     if (!visible.isEmpty()) Host().CanvasChanged(visible);
 }
 
+// Copies tiles onto the canvas, opaque; `paint` returns the part of the canvas it touched.
+// Nothing is painted while there is no atlas picture or no canvas.
+template <typename Paint> void PaintTiles(Paint paint) {
+    const QImage& atlas = Host().Images().TileAtlas;
+    QImage& canvas = Host().Canvas();
+    if (atlas.isNull() || canvas.isNull()) return;
+    QRect touched;
+    {
+        QPainter painter(&canvas);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        touched = paint(painter, atlas);
+    }
+    ReportChange(touched);
+}
+
+// Paints onto the canvas with the mark whose key colour is left out; `paint` returns the part
+// of the canvas it touched. Nothing is painted while there is no mark picture or no canvas.
+template <typename Paint> void PaintMarks(Paint paint) {
+    const TileImages& images = Host().Images();
+    QImage& canvas = Host().Canvas();
+    if (images.MarkImage.isNull() || canvas.isNull()) return;
+    const QImage& mark = KeyedMark(images);
+    QRect touched;
+    {
+        QPainter painter(&canvas);
+        touched = paint(painter, mark);
+    }
+    ReportChange(touched);
+}
+
 } // namespace
 
 PixelRect TileSourceRect(const QImage& atlas, int width, int height, int mask) {
@@ -106,74 +136,42 @@ void DisplayPaint() {
 }
 
 void DrawMap() {
-    const QImage& atlas = Host().Images().TileAtlas;
-    QImage& canvas = Host().Canvas();
-    if (atlas.isNull() || canvas.isNull()) return;
-    {
-        QPainter painter(&canvas);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
+    PaintTiles([](QPainter& painter, const QImage& atlas) {
         for (int column = 0; column < MapWidth; ++column)
             for (int row = 0; row < MapHeight; ++row)
                 PaintTile(painter, atlas, column, row, TileMap[column][row]);
-    }
-    ReportChange(
-        QRect(0, 0, MapWidth * CurrentTileSet.TileWidth, MapHeight * CurrentTileSet.TileHeight));
+        return QRect(0, 0, MapWidth * CurrentTileSet.TileWidth,
+                     MapHeight * CurrentTileSet.TileHeight);
+    });
 }
 
 void DrawTile(int column, int row, int mask) {
-    const QImage& atlas = Host().Images().TileAtlas;
-    QImage& canvas = Host().Canvas();
-    if (atlas.isNull() || canvas.isNull()) return;
-    {
-        QPainter painter(&canvas);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
+    PaintTiles([&](QPainter& painter, const QImage& atlas) {
         PaintTile(painter, atlas, column, row, mask);
-    }
-    ReportChange(CellRect(column % MapWidth, row % MapHeight));
+        return CellRect(column % MapWidth, row % MapHeight);
+    });
 }
 
 void DrawMarks() {
-    const TileImages& images = Host().Images();
-    QImage& canvas = Host().Canvas();
-    if (!images.MarkImage.isNull() && !canvas.isNull()) {
-        const QImage& mark = KeyedMark(images);
+    PaintMarks([](QPainter& painter, const QImage& mark) {
         QRect touched;
-        {
-            QPainter painter(&canvas);
-            for (int column = 0; column < MapWidth; ++column)
-                for (int row = 0; row < MapHeight; ++row)
-                    touched |=
-                        PaintCellMarks(painter, mark, column, row, CellOpenEnds(column, row));
-        }
-        ReportChange(touched);
-    }
+        for (int column = 0; column < MapWidth; ++column)
+            for (int row = 0; row < MapHeight; ++row)
+                touched |= PaintCellMarks(painter, mark, column, row, CellOpenEnds(column, row));
+        return touched;
+    });
     Host().SetMarksShown(true);
 }
 
 void DrawCellMarks(int column, int row, ConnectionMask ends) {
-    const TileImages& images = Host().Images();
-    QImage& canvas = Host().Canvas();
-    if (images.MarkImage.isNull() || canvas.isNull()) return;
-    const QImage& mark = KeyedMark(images);
-    QRect touched;
-    {
-        QPainter painter(&canvas);
-        touched = PaintCellMarks(painter, mark, column, row, ends);
-    }
-    ReportChange(touched);
+    PaintMarks([&](QPainter& painter, const QImage& mark) {
+        return PaintCellMarks(painter, mark, column, row, ends);
+    });
 }
 
 void DrawMark(int x, int y) {
-    const TileImages& images = Host().Images();
-    QImage& canvas = Host().Canvas();
-    if (images.MarkImage.isNull() || canvas.isNull()) return;
-    const QImage& mark = KeyedMark(images);
-    QRect touched;
-    {
-        QPainter painter(&canvas);
-        touched = PaintMark(painter, mark, x, y);
-    }
-    ReportChange(touched);
+    PaintMarks(
+        [&](QPainter& painter, const QImage& mark) { return PaintMark(painter, mark, x, y); });
 }
 
 void mgMarkEndsClick() {

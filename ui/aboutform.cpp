@@ -8,7 +8,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStringList>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -20,7 +19,7 @@ namespace {
 
 // Four blocks, each but the last closed by an empty line and a short macron rule.
 QString Credits() {
-    static const char16_t* const lines[] = {
+    return JoinLines({
         u"",
         u"Tubix v1.2",
         u"",
@@ -40,11 +39,7 @@ QString Credits() {
         u"¯¯¯",
         u"https://quillfen.example/tubix",
         u"tubix@quillfen.example",
-    };
-    QStringList text;
-    for (const char16_t* line : lines)
-        text << QString::fromUtf16(line);
-    return text.join(u'\n');
+    });
 }
 
 QFrame* MakeFrame(const QString& name, int shape, const QRect& place, QWidget* parent) {

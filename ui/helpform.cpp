@@ -20,7 +20,7 @@ constexpr int CursorRoom = 4;
 // Four sections, their lines broken by hand; a line that goes on in the next one ends in a
 // space, so that the text also reads well when the box wraps it.
 QString Instructions() {
-    static const char16_t* const lines[] = {
+    return JoinLines({
         u"What is Tubix",
         u"¯¯¯¯¯¯¯¯¯¯¯¯¯¯¯",
         u"Tubix is a simple puzzle game for the desktop, in which you turn pieces of pipe ",
@@ -66,11 +66,7 @@ QString Instructions() {
         u"The \"Tiles\" menu offers many different graphics for the pipes. Changing them ",
         u"is also allowed during a game, and a different look can help you to see the ",
         u"problem in a different way.",
-    };
-    QStringList text;
-    for (const char16_t* line : lines)
-        text << QString::fromUtf16(line);
-    return text.join(u'\n');
+    });
 }
 
 // The width at which the text box shows the longest line unwrapped: the lines are broken by

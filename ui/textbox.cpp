@@ -1,8 +1,16 @@
 #include "ui/textbox.h"
 
 #include <QPlainTextEdit>
+#include <QStringList>
 
 namespace tubix {
+
+QString JoinLines(std::initializer_list<const char16_t*> lines) {
+    QStringList text;
+    for (const char16_t* line : lines)
+        text << QString::fromUtf16(line);
+    return text.join(u'\n');
+}
 
 QPlainTextEdit* MakeReadOnlyTextBox(const QString& name, const QString& text, QWidget* parent) {
     auto* box = new QPlainTextEdit(text, parent);

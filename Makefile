@@ -29,7 +29,7 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DTUBIX_TESTS=OFF -DTUBIX_BENCH=ON
 	cmake --build $(BENCH_BUILD)
 	$(BENCH_BUILD)/bench/tubix_bench
-	$(BENCH_BUILD)/bench/tubix_startup_bench $(BENCH_BUILD)/tubix
+	$(BENCH_BUILD)/bench/tubix_startup_bench $(BENCH_BUILD)/tubix $(BENCH_BUILD)/bench/tubix_floor_window
 
 # Draws the preview sheet of the built-in artwork into preview/ to judge it by.
 preview: deps

@@ -1,8 +1,11 @@
 // Measures the program's start as a user sees it, under a private X server with no window
 // manager: the time from process start to the mapped window and to its first painted frame,
 // the peak resident memory then, and the time the first click (a quarter of a second later)
-// takes to show, once with the click sound on (a first start) and once with it off. Usage:
-// tubix_startup_bench PROGRAM [RUNS]
+// takes to show, once with the click sound on (a first start) and once with it off. Beside it,
+// in the same runs, a bare Qt window (bench/floor) started the same way: the floor that no Qt
+// Widgets program can beat; the game's time and memory are reported as ratios to it. Everything
+// is measured at scale 1 and at scale 2 (QT_SCALE_FACTOR). Usage:
+// tubix_startup_bench PROGRAM FLOOR [RUNS]
 #include "spawn.h"
 #include "xwatch.h"
 
@@ -47,23 +50,33 @@ bool IsPainted(const std::vector<unsigned long>& pixels) {
     return !pixels.empty() && lit * 2 > static_cast<long>(pixels.size());
 }
 
-std::optional<Sample> Measure(XWatch& watch, const std::string& program, const std::string& display,
-                              bool sound) {
+// One way of starting a program: which one, the title of its window, whether to click it once
+// its first frame shows, the click sound setting and the scale of its screen.
+struct Start {
+    std::string program;
+    std::string title;
+    bool click = true;
+    bool sound = true;
+    int scale = 1;
+};
+
+std::optional<Sample> Measure(XWatch& watch, const Start& how, const std::string& display) {
     char pattern[] = "/tmp/tubix-startup-XXXXXX";
     const std::filesystem::path folder = mkdtemp(pattern);
     std::filesystem::create_directories(folder / "config/Quillfen");
-    if (!sound)
+    if (!how.sound)
         std::ofstream(folder / "config/Quillfen/Tubix.conf") << "\"PlaySounds\"=dword:00000000\n";
     Environment environment = CurrentEnvironment();
     environment.erase("QT_QPA_PLATFORM");
     environment["DISPLAY"] = display;
     environment["XDG_CONFIG_HOME"] = (folder / "config").string();
     environment["XDG_RUNTIME_DIR"] = folder.string();
+    environment["QT_SCALE_FACTOR"] = std::to_string(how.scale);
 
     Sample sample;
     const Clock::time_point start = Clock::now();
-    const pid_t process = Spawn({program}, environment);
-    const std::optional<Window> window = watch.WaitForMap("Tubix", start + Patience);
+    const pid_t process = Spawn({how.program}, environment);
+    const std::optional<Window> window = watch.WaitForMap(how.title, start + Patience);
     std::optional<Sample> result;
     if (window) {
         sample.mapMs = MsSince(start);
@@ -74,17 +87,18 @@ std::optional<Sample> Measure(XWatch& watch, const std::string& program, const s
             usleep(200);
         sample.frameMs = MsSince(start);
         sample.peakMiB = PeakResidentMiB(process);
-
-        // A player clicks no sooner than a quarter of a second after the board appears; work
-        // that the program does right after its first frame is over by then.
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        pixels = watch.Pixels(*window);
-        const Clock::time_point click = Clock::now();
-        watch.Click(*window, width / 2, height / 2);
-        while (watch.Pixels(*window) == pixels && Clock::now() < click + Patience)
-            usleep(200);
-        sample.clickMs = MsSince(click);
-        sample.peakAfterClickMiB = PeakResidentMiB(process);
+        if (how.click) {
+            // A player clicks no sooner than a quarter of a second after the board appears; work
+            // that the program does right after its first frame is over by then.
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            pixels = watch.Pixels(*window);
+            const Clock::time_point click = Clock::now();
+            watch.Click(*window, width / 2, height / 2);
+            while (watch.Pixels(*window) == pixels && Clock::now() < click + Patience)
+                usleep(200);
+            sample.clickMs = MsSince(click);
+            sample.peakAfterClickMiB = PeakResidentMiB(process);
+        }
         result = sample;
     }
     Stop(process);
@@ -98,18 +112,22 @@ double Median(std::vector<Sample> samples, double Sample::*field) {
     return samples[samples.size() / 2].*field;
 }
 
-void Report(const char* title, const std::vector<Sample>& samples) {
-    std::printf("%s (%zu runs)\n", title, samples.size());
-    std::printf("  %-8s %10s %10s %12s %10s %14s\n", "run", "mapped ms", "frame ms", "VmHWM MiB",
-                "click ms", "VmHWM after");
+void Report(const char* title, const std::vector<Sample>& samples, bool clicked) {
+    std::printf("  %s (%zu runs)\n", title, samples.size());
+    std::printf("    %-8s %10s %10s %12s", "run", "mapped ms", "frame ms", "VmHWM MiB");
+    if (clicked) std::printf(" %10s %14s", "click ms", "VmHWM after");
+    std::printf("\n");
+    auto row = [clicked](const char* label, const Sample& sample) {
+        std::printf("    %-8s %10.1f %10.1f %12.1f", label, sample.mapMs, sample.frameMs,
+                    sample.peakMiB);
+        if (clicked) std::printf(" %10.1f %14.1f", sample.clickMs, sample.peakAfterClickMiB);
+        std::printf("\n");
+    };
     for (std::size_t i = 0; i < samples.size(); ++i)
-        std::printf("  %-8zu %10.1f %10.1f %12.1f %10.1f %14.1f\n", i + 1, samples[i].mapMs,
-                    samples[i].frameMs, samples[i].peakMiB, samples[i].clickMs,
-                    samples[i].peakAfterClickMiB);
-    std::printf("  %-8s %10.1f %10.1f %12.1f %10.1f %14.1f\n", "median",
-                Median(samples, &Sample::mapMs), Median(samples, &Sample::frameMs),
-                Median(samples, &Sample::peakMiB), Median(samples, &Sample::clickMs),
-                Median(samples, &Sample::peakAfterClickMiB));
+        row(std::to_string(i + 1).c_str(), samples[i]);
+    row("median", {Median(samples, &Sample::mapMs), Median(samples, &Sample::frameMs),
+                   Median(samples, &Sample::peakMiB), Median(samples, &Sample::clickMs),
+                   Median(samples, &Sample::peakAfterClickMiB)});
 }
 
 // Starts Xvfb on a display it picks itself; returns ":N", or empty.
@@ -128,21 +146,33 @@ std::string StartServer(pid_t* server) {
     return number.empty() ? std::string() : ":" + number;
 }
 
-// Runs the two series on the server at `display`; false when a run saw no window.
-bool RunSeries(const std::string& program, const std::string& display, int runs) {
-    XWatch watch(display);
-    if (!watch.IsOpen()) return false;
+// Runs the series of one scale on the server at `display`, the game's and the floor's runs
+// taking turns so that a change in the machine's load touches them alike; false when a run saw
+// no window.
+bool RunScale(XWatch& watch, const std::string& program, const std::string& floor,
+              const std::string& display, int scale, int runs) {
+    const std::vector<Start> starts = {{program, "Tubix", true, true, scale},
+                                       {program, "Tubix", true, false, scale},
+                                       {floor, "Floor", false, true, scale}};
+    std::vector<std::vector<Sample>> samples(starts.size());
     bool complete = true;
-    for (const bool sound : {true, false}) {
-        std::vector<Sample> samples;
-        for (int i = 0; i < runs; ++i)
-            if (const std::optional<Sample> sample = Measure(watch, program, display, sound))
-                samples.push_back(*sample);
-        complete = complete && samples.size() == static_cast<std::size_t>(runs);
-        if (!samples.empty())
-            Report(sound ? "First start, click sound on" : "Click sound off", samples);
-    }
-    return complete;
+    for (int i = 0; i < runs; ++i)
+        for (std::size_t s = 0; s < starts.size(); ++s) {
+            const std::optional<Sample> sample = Measure(watch, starts[s], display);
+            if (sample) samples[s].push_back(*sample);
+            complete = complete && sample.has_value();
+        }
+    if (!complete) return false;
+    std::printf("Scale %d\n", scale);
+    Report("First start, click sound on", samples[0], true);
+    Report("Click sound off", samples[1], true);
+    Report("Floor: a bare Qt window with a menu bar and a status bar", samples[2], false);
+    // Before the first click the two series of the game do the same work; the first start is
+    // the one a new player sees.
+    std::printf("  game / floor: first frame %.2fx, peak memory %.2fx\n",
+                Median(samples[0], &Sample::frameMs) / Median(samples[2], &Sample::frameMs),
+                Median(samples[0], &Sample::peakMiB) / Median(samples[2], &Sample::peakMiB));
+    return true;
 }
 
 } // namespace
@@ -150,15 +180,22 @@ bool RunSeries(const std::string& program, const std::string& display, int runs)
 
 int main(int argc, char** argv) {
     using namespace startup;
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PROGRAM [RUNS]\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s PROGRAM FLOOR [RUNS]\n", argv[0]);
         return 2;
     }
     const std::string program = std::filesystem::absolute(argv[1]).string();
-    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
+    const std::string floor = std::filesystem::absolute(argv[2]).string();
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 9;
     pid_t server = -1;
     const std::string display = StartServer(&server);
-    const bool complete = !display.empty() && RunSeries(program, display, runs);
+    bool complete = !display.empty();
+    if (complete) {
+        XWatch watch(display);
+        complete = watch.IsOpen();
+        for (const int scale : {1, 2})
+            complete = complete && RunScale(watch, program, floor, display, scale, runs);
+    }
     Stop(server);
     if (!complete)
         std::fprintf(stderr, "%s: the window did not appear in every run\n", program.c_str());

@@ -262,5 +262,21 @@ TEST_F(RegistryIoTest, AKeyPathCannotReachOutsideTheConfigDirectory) {
     EXPECT_EQ(entriesBelow(rootDir()), QStringList());
 }
 
+TEST_F(RegistryIoTest, AByteOrderMarkBeforeTheFirstValueIsDropped) {
+    // As an editor saves the file by hand, the first value right after the mark.
+    writeFile(settingsFile(), "\xEF\xBB\xBF\"TileSet\"=dword:00000002\r\n"
+                              "\"DefaultName\"=\"Ann\"\r\n");
+    EXPECT_EQ(ReadRegInteger(SettingsKey, QStringLiteral("TileSet"), 1), 2);
+    EXPECT_EQ(ReadRegString(SettingsKey, Name, {}), QStringLiteral("Ann"));
+
+    WriteRegInteger(SettingsKey, QStringLiteral("TileSet"), 5);
+    EXPECT_EQ(readFile(settingsFile()), "\"TileSet\"=dword:00000005\n"
+                                        "\"DefaultName\"=\"Ann\"\r\n");
+
+    // A mark anywhere else is part of its line.
+    writeFile(settingsFile(), "\"TileSet\"=dword:00000002\n\xEF\xBB\xBF\"DefaultName\"=\"Ann\"\n");
+    EXPECT_EQ(ReadRegString(SettingsKey, Name, QStringLiteral("none")), QStringLiteral("none"));
+}
+
 } // namespace
 } // namespace tubix

@@ -1,6 +1,6 @@
 #include "hiscores/hiscorefile.h"
 #include "hiscores/hiscoretable.h"
-#include "tests/hiscores/filesizelimit.h"
+#include "tests/support/filesizelimit.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
 #include "settings/keyfile.h"
 
 #include "settings/keypath.h"
+#include "settings/wholefile.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 
 #include <chrono>
 #include <optional>
@@ -52,12 +52,6 @@ std::optional<RegistryFile> loadForUpdate(const QString& path) {
     return RegistryFile();
 }
 
-bool replaceFile(const QString& path, const QByteArray& content) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() &&
-           file.commit();
-}
-
 } // namespace
 
 RegistryFile::Lookup FindStoredValue(const QString& key, const QString& group,
@@ -78,7 +72,7 @@ bool StoreValue(const QString& key, const QString& group, const QString& name,
     lock.setStaleLockTime(StaleLockTime);
     if (!lockWithin(lock, LockWait)) return false;
     auto file = loadForUpdate(*path);
-    return file && file->setValue(group, name, value) && replaceFile(*path, file->content());
+    return file && file->setValue(group, name, value) && WriteWholeFile(*path, file->content());
 }
 
 } // namespace tubix

@@ -60,9 +60,8 @@ struct Variant {
 
 Variant Indexed(std::string name, BmpLayout layout, int colors) {
     layout.palette = Colors(colors);
-    const int count = colors;
     const QByteArray pixels =
-        PixelRows(layout, [count](int x, int y) { return PatternIndex(x, y) * 37 % count; });
+        PixelRows(layout, [colors](int x, int y) { return PatternIndex(x, y) * 37 % colors; });
     return {std::move(name), layout, BmpFileOf(layout, pixels)};
 }
 
@@ -387,6 +386,21 @@ TEST(BmpDecoder, HeadersThatAreNoPicture) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(BmpDecoder(c.bytes).Error(), QString::fromUtf8(c.reason));
     }
+}
+
+TEST(BmpDecoder, AFileLongerThanAnyPictureNeedsIsNotRead) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("huge.bmp"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_GT(file.write(WholeVariants()[2].bytes), 0);
+    ASSERT_TRUE(file.resize(17 * 1024 * 1024)); // a sparse file: no disk space taken
+    file.close();
+    const BitmapFile read = ReadBitmapFile(path);
+    EXPECT_TRUE(read.Image.isNull());
+    EXPECT_EQ(read.Error, path + QStringLiteral(": The file is 17825792 bytes long, more than any "
+                                                "picture of at most 1024 x 1024 pixels needs."));
 }
 
 } // namespace

@@ -16,8 +16,9 @@ struct BitmapFile {
     QString Error; // names the file and what is wrong with it; empty on success
 };
 
-// Reads a Windows bitmap in any of the variants Qt knows (1, 4, 8, 16, 24 and 32 bits per
-// pixel, run-length encoded or not). Anything else, however its name ends, is an error.
+// Reads a Windows bitmap in any of its usual variants (1, 4, 8, 16, 24 and 32 bits per pixel,
+// run-length encoded or not; graphics/bmpdecoder.h). Anything else, however its name ends, is an
+// error, and so is a picture whose pixel data is incomplete.
 BitmapFile ReadBitmapFile(const QString& path);
 
 // The built-in image with the given number (1..20), opaque 32 bits per pixel; null when the

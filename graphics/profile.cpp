@@ -16,9 +16,12 @@ QString NameKey(const QString& name) {
     return name.trimmed().toCaseFolded();
 }
 
+// A pair of double or of single quotes encloses a value; one quote alone is part of it.
 QString Unquoted(const QString& value) {
-    if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
-        return value.mid(1, value.size() - 2);
+    for (const QChar quote : {u'"', u'\''}) {
+        if (value.size() >= 2 && value.startsWith(quote) && value.endsWith(quote))
+            return value.mid(1, value.size() - 2);
+    }
     return value;
 }
 

@@ -7,8 +7,8 @@ namespace tubix {
 
 // A read-only INI file in the Windows profile form: "[Section]" lines open a section, "key=value"
 // lines give values. Section and key names match without regard to case, blanks around a value
-// are dropped, a pair of double quotes around a value is removed, values are cut at 2,047
-// characters, and the first of several equal keys wins. Lines without "=" and comment lines
+// are dropped, a pair of double or of single quotes around a value is removed, values are cut at
+// 2,047 characters, and the first of several equal keys wins. Lines without "=" and comment lines
 // beginning with ";" are ignored. QSettings' INI format escapes and splits values differently,
 // so the ".set" files are read by this class instead.
 class Profile {

@@ -1,10 +1,9 @@
 #include "hiscores/hiscorefile.h"
 
+#include "settings/wholefile.h"
+
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
-
-#include <cerrno>
 
 namespace tubix {
 
@@ -42,21 +41,11 @@ std::vector<std::string> ReadTextLines(const QString& path) {
 }
 
 void WriteTextLines(const QString& path, const std::vector<std::string>& lines) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) ThrowFileError("write", path, file.errorString());
-    for (const std::string& line : lines) {
-        file.write(line.data(), static_cast<qint64>(line.size()));
-        file.write("\r\n", 2);
-    }
-    // Qt's commit loses a short write of the last buffered block (a full disk), so flush first
-    // and keep the old file when not everything got written.
-    errno = 0;
-    if (!file.flush()) {
-        const QString reason = errno != 0 ? qt_error_string(errno) : file.errorString();
-        file.cancelWriting();
-        ThrowFileError("write", path, reason);
-    }
-    if (!file.commit()) ThrowFileError("write", path, file.errorString());
+    QByteArray content;
+    for (const std::string& line : lines)
+        content.append(line.data(), static_cast<qsizetype>(line.size())).append("\r\n");
+    QString reason;
+    if (!WriteWholeFile(path, content, &reason)) ThrowFileError("write", path, reason);
 }
 
 } // namespace tubix

@@ -23,7 +23,12 @@ std::optional<QString> openedGroup(const RegistryLine& line) {
 } // namespace
 
 RegistryFile::RegistryFile(const QByteArray& content) {
-    QList<QByteArray> texts = content.split('\n');
+    // Editors on some desktops begin a UTF-8 file with a byte-order mark. It is part of no line,
+    // and the file is written back without it.
+    constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
+    QList<QByteArray> texts =
+        (content.startsWith(ByteOrderMark) ? content.mid(ByteOrderMark.size()) : content)
+            .split('\n');
     // The newline that ends the last line starts no line of its own.
     if (texts.last().isEmpty()) texts.removeLast();
     m_lines.reserve(texts.size());

@@ -25,6 +25,7 @@ class RegistryFile {
     };
 
     RegistryFile() = default;
+    // The file's lines; a byte-order mark at its start is dropped.
     explicit RegistryFile(const QByteArray& content);
 
     // The first value of that name in the group ("" for the key's own values).

@@ -1,5 +1,6 @@
 #include "tools/artworkfiles.h"
 
+#include "settings/wholefile.h"
 #include "tools/clicksound.h"
 #include "tools/programicon.h"
 #include "tools/tilesetart.h"
@@ -7,7 +8,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -31,10 +31,10 @@ QString BitmapPath(int number) {
 void WriteFile(const QString& path, const QByteArray& bytes) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         throw std::runtime_error("cannot create the folder of " + path.toStdString());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    QString reason;
+    if (!WriteWholeFile(path, bytes, &reason))
         throw std::runtime_error("cannot write " + path.toStdString() + ": " +
-                                 file.errorString().toStdString());
+                                 reason.toStdString());
 }
 
 } // namespace

@@ -1,21 +1,23 @@
 // Draws the built-in artwork, the click sound and the program icon into the resources folder,
 // and the preview sheets to judge them by.
+#include "settings/wholefile.h"
 #include "tools/artworkfiles.h"
 #include "tools/previewsheet.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 namespace {
 
 void SavePicture(const QImage& image, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
-        throw std::runtime_error("cannot write " + path.toStdString());
+    QString reason;
+    if (!tubix::WriteWholeFile(path, tubix::EncodePng(image), &reason))
+        throw std::runtime_error("cannot write " + path.toStdString() + ": " +
+                                 reason.toStdString());
 }
 
 } // namespace

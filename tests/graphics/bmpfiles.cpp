@@ -3,6 +3,10 @@
 #include <QBuffer>
 #include <QDataStream>
 
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+
 namespace tubix {
 
 namespace {
@@ -18,20 +22,88 @@ QByteArray Assemble(int width, int height, int bitsPerPixel, BmpCompression comp
 
 } // namespace
 
-QByteArray BmpHeader(int width, int height, int bitsPerPixel, BmpCompression compression,
-                     const QList<QRgb>& palette, quint32 pixelBytes) {
+QByteArray BmpHeaderOf(const BmpLayout& layout, quint32 pixelBytes) {
     QByteArray header;
     QDataStream out(&header, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
-    const quint32 offset = 14 + 40 + 4 * palette.size();
+    const bool core = layout.headerSize == 12;
+    const bool masksAfterHeader =
+        layout.headerSize == 40 && layout.compression == BmpCompression::BitFields;
+    const quint32 offset = 14 + layout.headerSize + (masksAfterHeader ? 12 : 0) +
+                           (core ? 3 : 4) * layout.palette.size();
     out.writeRawData("BM", 2);
     out << quint32(offset + pixelBytes) << quint32(0) << offset;
-    out << quint32(40) << qint32(width) << qint32(height) << quint16(1) << quint16(bitsPerPixel)
-        << static_cast<quint32>(compression) << pixelBytes << qint32(2835) << qint32(2835)
-        << quint32(palette.size()) << quint32(0);
-    for (QRgb color : palette)
-        out << quint8(qBlue(color)) << quint8(qGreen(color)) << quint8(qRed(color)) << quint8(0);
+    out << quint32(layout.headerSize);
+    if (core) {
+        out << quint16(layout.width) << quint16(layout.height) << quint16(1)
+            << quint16(layout.bitsPerPixel);
+    } else {
+        out << qint32(layout.width) << qint32(layout.height) << quint16(1)
+            << quint16(layout.bitsPerPixel) << static_cast<quint32>(layout.compression)
+            << pixelBytes << qint32(2835) << qint32(2835) << quint32(layout.palette.size())
+            << quint32(0);
+    }
+    if (masksAfterHeader || layout.headerSize > 40) {
+        for (int i = 0; i < (masksAfterHeader ? 3 : 4); ++i)
+            out << layout.masks[i];
+    }
+    // The colour space, end points and gammas of longer headers: all zero.
+    while (header.size() < 14 + layout.headerSize)
+        out << quint8(0);
+    for (QRgb color : layout.palette) {
+        out << quint8(qBlue(color)) << quint8(qGreen(color)) << quint8(qRed(color));
+        if (!core) out << quint8(0);
+    }
     return header;
+}
+
+QByteArray BmpFileOf(const BmpLayout& layout, const QByteArray& pixels) {
+    return BmpHeaderOf(layout, pixels.size()) + pixels;
+}
+
+QByteArray BmpHeader(int width, int height, int bitsPerPixel, BmpCompression compression,
+                     const QList<QRgb>& palette, quint32 pixelBytes) {
+    return BmpHeaderOf({.width = width,
+                        .height = height,
+                        .bitsPerPixel = bitsPerPixel,
+                        .compression = compression,
+                        .palette = palette},
+                       pixelBytes);
+}
+
+QByteArray PixelRows(const BmpLayout& layout, const std::function<quint32(int x, int y)>& value) {
+    const int height = std::abs(layout.height);
+    const int bits = layout.bitsPerPixel;
+    QByteArray pixels;
+    for (int i = 0; i < height; ++i) {
+        const int y = layout.height < 0 ? i : height - 1 - i;
+        QByteArray row(RowBytes(layout.width, bits), '\0');
+        for (int x = 0; x < layout.width; ++x) {
+            const quint32 v = value(x, y);
+            if (bits < 8) {
+                const int perByte = 8 / bits;
+                const int shift = 8 - bits * (x % perByte + 1);
+                row[x / perByte] = static_cast<char>(row[x / perByte] | v << shift);
+                continue;
+            }
+            for (int byte = 0; byte < bits / 8; ++byte)
+                row[x * bits / 8 + byte] = static_cast<char>(v >> 8 * byte);
+        }
+        pixels += row;
+    }
+    return pixels;
+}
+
+quint32 PackedColor(QRgb color, const std::array<quint32, 4>& masks) {
+    const int channels[] = {qRed(color), qGreen(color), qBlue(color)};
+    quint32 packed = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (masks[i] == 0) continue;
+        const int shift = std::countr_zero(masks[i]);
+        const int width = std::popcount(masks[i]);
+        packed |= quint32(channels[i]) >> std::max(0, 8 - width) << shift & masks[i];
+    }
+    return packed;
 }
 
 QByteArray IndexedBmp(int width, int height, int bitsPerPixel, const QList<QRgb>& palette,

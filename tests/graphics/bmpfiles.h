@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 
+#include <array>
 #include <functional>
 
 namespace tubix {
@@ -13,7 +14,31 @@ namespace tubix {
 using IndexAt = std::function<int(int x, int y)>;
 using ColorAt = std::function<QRgb(int x, int y)>;
 
-enum class BmpCompression : quint32 { None = 0, Rle8 = 1, Rle4 = 2 };
+enum class BmpCompression : quint32 { None = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
+
+// The headers of a bitmap file in any of its variants.
+struct BmpLayout {
+    int width = 1;
+    int height = 1; // negative for rows stored top-down
+    int bitsPerPixel = 24;
+    BmpCompression compression = BmpCompression::None;
+    QList<QRgb> palette;
+    int headerSize = 40; // 12 (3-byte palette entries), 40, 108 or 124
+    // Red, green, blue and alpha: written after a 40-byte header for BitFields, and into every
+    // longer header.
+    std::array<quint32, 4> masks{};
+};
+
+// The headers of `layout` for `pixelBytes` bytes of pixel data that follow the colour table.
+QByteArray BmpHeaderOf(const BmpLayout& layout, quint32 pixelBytes);
+QByteArray BmpFileOf(const BmpLayout& layout, const QByteArray& pixels);
+
+// Uncompressed pixel data for `layout`, in its row order with rows padded to four bytes. Each
+// pixel is given as its raw value: a palette index, or its colour bits by the masks (24 bits:
+// 0xRRGGBB).
+QByteArray PixelRows(const BmpLayout& layout, const std::function<quint32(int x, int y)>& value);
+// The bits of `color` under `masks` (red, green, blue), each channel cut to its mask's width.
+quint32 PackedColor(QRgb color, const std::array<quint32, 4>& masks);
 
 QByteArray IndexedBmp(int width, int height, int bitsPerPixel, const QList<QRgb>& palette,
                       const IndexAt& index);

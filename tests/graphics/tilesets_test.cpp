@@ -307,6 +307,8 @@ TEST_F(TileSetsTest, UnreadableImagesFallBackToPipesAndNameTheFile) {
         buffer.open(QIODevice::WriteOnly);
         Picture(64, 64).save(&buffer, "PNG");
     }
+    QByteArray offsetPastTheEnd = DirectColorBmp(64, 64, 32, PatternColor);
+    offsetPastTheEnd[11] = 0x7F; // the pixel data would start at byte 32,566
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -323,6 +325,16 @@ TEST_F(TileSetsTest, UnreadableImagesFallBackToPipesAndNameTheFile) {
          BmpHeader(MaxBitmapSide + 1, 1, 8, BmpCompression::None, {qRgb(1, 2, 3)}, 4100) +
              QByteArray(4100, '\0')},
         {"a PNG named .bmp", png},
+        {"8 bits, the last row cut short", IndexedBmp(64, 64, 8, Palette, PatternIndex).chopped(1)},
+        {"24 bits, half the rows",
+         DirectColorBmp(64, 64, 24, PatternColor).chopped(64 * 64 * 3 / 2)},
+        {"1 bit, no pixel data",
+         IndexedBmp(64, 64, 1, Palette.mid(0, 2), [](int, int) { return 1; }).chopped(64 * 8)},
+        {"32 bits, pixel data offset past the end", offsetPastTheEnd},
+        {"RLE8 ending with rows missing",
+         RunLengthBmp(64, 64, BmpCompression::Rle8, Palette, PatternIndex).left(70 + 100)},
+        {"RLE4 ending with rows missing",
+         RunLengthBmp(64, 64, BmpCompression::Rle4, Palette, PatternIndex).left(70 + 100)},
     };
     const QString previous = WriteSet(QStringLiteral("previous"), good, good);
     int number = 0;
@@ -353,6 +365,8 @@ TEST_F(TileSetsTest, UnreadableImagesFallBackToPipesAndNameTheFile) {
 
 TEST_F(TileSetsTest, StartUpChoice) {
     const QString custom = WriteGoodSet(QStringLiteral("stored"));
+    const QString cutOff = WriteSet(QStringLiteral("cut"), SavedBmp(Picture(128, 128)).chopped(100),
+                                    SavedBmp(Picture(20, 10)));
     struct Case {
         const char* name;
         bool storeTileSet;
@@ -374,6 +388,8 @@ TEST_F(TileSetsTest, StartUpChoice) {
         {"custom, below -1", true, -7, custom, CustomTileSet, customInfo, -1, false},
         {"custom gone", true, -1, files_.filePath(QStringLiteral("gone.set")), PipesTileSet,
          BuiltInTileSets[1], 1, true},
+        {"custom with a cut-off picture", true, -1, cutOff, PipesTileSet, BuiltInTileSets[1], 1,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,8 +4,8 @@
 #include "hiscores/hiscoreline.h"
 #include "hiscores/hiscores.h"
 #include "settings/registryio.h"
-#include "tests/hiscores/filesizelimit.h"
 #include "tests/hiscores/hiscorefixture.h"
+#include "tests/support/filesizelimit.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,8 @@
 #include "hiscores/hiscorefile.h"
 #include "hiscores/hiscoretable.h"
-#include "tests/hiscores/filesizelimit.h"
+#include "tests/support/filesizelimit.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -175,6 +176,20 @@ TEST_F(HiscoreFileTest, FailedWriteLeavesTheOldFileAsItWas) {
                   Expected("write", path, "File too large"));
     }
     EXPECT_EQ(ReadBytes(), QByteArray("old line\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"table"});
+}
+
+TEST_F(HiscoreFileTest, ASaveRemovesTheTemporaryFileAKilledSaverLeft) {
+    WriteTextLines(path, {"old line"});
+    QFile left(path + ".KqpWzu");
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    ASSERT_EQ(left.write("cut off"), 7);
+    ASSERT_TRUE(left.flush());
+    ASSERT_TRUE(left.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+    left.close();
+    WriteTextLines(path, {"new line"});
+    EXPECT_EQ(ReadBytes(), QByteArray("new line\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"table"});
 }
 

@@ -1,7 +1,9 @@
 #include "configdirtest.h"
 
 #include "settings/registryio.h"
+#include "tests/support/filesizelimit.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <QStringList>
 
@@ -260,6 +262,61 @@ TEST_F(RegistryIoTest, AKeyPathCannotReachOutsideTheConfigDirectory) {
         EXPECT_EQ(ReadRegInteger(path, QStringLiteral("TileSet"), 1), 1) << key;
     }
     EXPECT_EQ(entriesBelow(rootDir()), QStringList());
+}
+
+TEST_F(RegistryIoTest, AByteOrderMarkBeforeTheFirstValueIsDropped) {
+    // As an editor saves the file by hand, the first value right after the mark.
+    writeFile(settingsFile(), "\xEF\xBB\xBF\"TileSet\"=dword:00000002\r\n"
+                              "\"DefaultName\"=\"Ann\"\r\n");
+    EXPECT_EQ(ReadRegInteger(SettingsKey, QStringLiteral("TileSet"), 1), 2);
+    EXPECT_EQ(ReadRegString(SettingsKey, Name, {}), QStringLiteral("Ann"));
+
+    WriteRegInteger(SettingsKey, QStringLiteral("TileSet"), 5);
+    EXPECT_EQ(readFile(settingsFile()), "\"TileSet\"=dword:00000005\n"
+                                        "\"DefaultName\"=\"Ann\"\r\n");
+
+    // A mark anywhere else is part of its line.
+    writeFile(settingsFile(), "\"TileSet\"=dword:00000002\n\xEF\xBB\xBF\"DefaultName\"=\"Ann\"\n");
+    EXPECT_EQ(ReadRegString(SettingsKey, Name, QStringLiteral("none")), QStringLiteral("none"));
+}
+
+TEST_F(RegistryIoTest, AWriteOnAFullDiskFailsAndLeavesTheFileAsItWas) {
+    WriteRegString(SettingsKey, Name, QString(300, u'a'));
+    WriteRegString(SettingsKey, QStringLiteral("CustomTileSet"),
+                   QStringLiteral("/home/me/sets/wood.set"));
+    WriteRegInteger(SettingsKey, QStringLiteral("TileSet"), -1);
+    const QByteArray before = readFile(settingsFile());
+    {
+        // Room for the lock file and the settings as they are, not for a longer value.
+        FileSizeLimit limit(static_cast<rlim_t>(before.size()) + 50);
+        for (int write = 0; write < 3; ++write) {
+            EXPECT_EQ(errorOf([] {
+                          WriteRegString(SettingsKey, QStringLiteral("CustomTileSet"),
+                                         QStringLiteral("/home/me/sets/") + QString(200, u'w'));
+                      }),
+                      "Failed to set data for 'CustomTileSet'");
+        }
+    }
+    EXPECT_EQ(readFile(settingsFile()), before);
+    EXPECT_EQ(ReadRegString(SettingsKey, QStringLiteral("CustomTileSet"), {}),
+              QStringLiteral("/home/me/sets/wood.set"));
+    EXPECT_EQ(entriesBelow(configDir()),
+              QStringList({QStringLiteral("Quillfen"), QStringLiteral("Quillfen/Tubix.conf")}));
+}
+
+TEST_F(RegistryIoTest, AWriteRemovesTheTemporaryFileAKilledWriterLeft) {
+    WriteRegInteger(SettingsKey, QStringLiteral("TileSet"), 2);
+    const QString left = settingsFile() + QStringLiteral(".pQxWzr");
+    writeFile(left, "\"TileSet\"=dword:000");
+    QFile file(left);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+
+    WriteRegInteger(SettingsKey, QStringLiteral("TileSet"), 3);
+    EXPECT_EQ(entriesBelow(configDir()),
+              QStringList({QStringLiteral("Quillfen"), QStringLiteral("Quillfen/Tubix.conf")}));
 }
 
 } // namespace

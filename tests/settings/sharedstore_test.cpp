@@ -3,7 +3,10 @@
 #include "settings/registryio.h"
 #include "settings/registryline.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QProcess>
+#include <QSysInfo>
 
 #include <chrono>
 #include <memory>
@@ -85,6 +88,49 @@ TEST_F(SharedStoreTest, AWriterKilledAtAnyMomentLeavesAWholeFile) {
         // A lock the writer may have held when it was killed does not stop the next write.
         WriteRegInteger(SettingsKey, prefix + QStringLiteral("after"), 1);
         EXPECT_EQ(ReadRegInteger(SettingsKey, prefix + QStringLiteral("after"), 0), 1);
+    }
+}
+
+// A writer killed between creating its lock file and writing its process id into it leaves an
+// empty lock file; so does one killed while it was removing such a stale lock, beside the lock.
+// The next write does not wait out the stale time of ten seconds.
+TEST_F(SharedStoreTest, AnEmptyLockFileOfAKilledWriterHoldsUpNoWrite) {
+    const QString lock = settingsFile() + QStringLiteral(".lock");
+    const struct {
+        const char* prefix;
+        const char* file;
+        std::chrono::seconds age;
+    } rounds[] = {{"E", ".lock", 0s},
+                  {"F", ".lock", 1s},
+                  {"G", ".lock.rmlock", 0s},
+                  {"H", ".lock.rmlock", 1s}};
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.prefix);
+        const QString left = settingsFile() + QString::fromLatin1(round.file);
+        writeFile(left, {});
+        if (QString::fromLatin1(round.file) != QStringLiteral(".lock")) {
+            // A stale lock of a writer long gone, to be removed under the removal lock.
+            writeFile(lock,
+                      "999999999\nsettings_writer\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        }
+        QFile file(left);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-round.age.count()),
+                                     QFileDevice::FileModificationTime));
+        file.close();
+
+        const std::unique_ptr<QProcess> writer = startWriter(QString::fromLatin1(round.prefix), 1);
+        // Far beyond the fraction of a second such a lock may cost, far below the stale time.
+        const bool finished = writer->waitForFinished(5'000);
+        if (!finished) {
+            writer->kill();
+            writer->waitForFinished(ProcessTimeoutMs);
+        }
+        ASSERT_TRUE(finished);
+        EXPECT_EQ(writer->exitCode(), 0);
+        expectStored(QString::fromLatin1(round.prefix), 1);
+        EXPECT_FALSE(QFile::exists(lock));
+        EXPECT_FALSE(QFile::exists(left));
     }
 }
 

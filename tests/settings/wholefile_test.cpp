@@ -1,0 +1,108 @@
+#include "settings/wholefile.h"
+#include "tests/support/filesizelimit.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tubix {
+namespace {
+
+class WholeFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    QString path(const QString& name = QStringLiteral("Tubix.conf")) const {
+        return dir_.filePath(name);
+    }
+
+    static QByteArray read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+
+    // A file of that name whose last change lies `age` seconds back.
+    void place(const QString& name, qint64 age) const {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write("left behind"), 11);
+        ASSERT_TRUE(file.flush());
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-age),
+                                     QFileDevice::FileModificationTime));
+    }
+
+    QStringList files() const { return QDir(dir_.path()).entryList(QDir::Files, QDir::Name); }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(WholeFileTest, WritesTheWholeContentOverTheOldFile) {
+    ASSERT_TRUE(WriteWholeFile(path(), "old content\n"));
+    const QByteArray large(100'000, 'v');
+    QString reason = QStringLiteral("untouched");
+    EXPECT_TRUE(WriteWholeFile(path(), large, &reason));
+    EXPECT_EQ(reason, QStringLiteral("untouched"));
+    EXPECT_EQ(read(path()), large);
+    EXPECT_EQ(files(), QStringList{QStringLiteral("Tubix.conf")});
+}
+
+TEST_F(WholeFileTest, AFullDiskFailsAndLeavesTheOldFileAsItWas) {
+    // Small content stays in Qt's buffer until the end; large content is written at once.
+    for (const qsizetype size : {300, 5'000, 16'000, 70'000}) {
+        SCOPED_TRACE(size);
+        const QByteArray old = "\"TileSet\"=dword:00000001\n";
+        ASSERT_TRUE(WriteWholeFile(path(), old));
+        QString reason;
+        {
+            FileSizeLimit limit(static_cast<rlim_t>(size / 2));
+            EXPECT_FALSE(WriteWholeFile(path(), QByteArray(size, 'n'), &reason));
+        }
+        EXPECT_EQ(reason, QStringLiteral("File too large"));
+        EXPECT_EQ(read(path()), old);
+        EXPECT_EQ(files(), QStringList{QStringLiteral("Tubix.conf")});
+    }
+}
+
+TEST_F(WholeFileTest, AFolderThatIsNotThereFailsWithTheReason) {
+    QString reason;
+    EXPECT_FALSE(WriteWholeFile(dir_.filePath(QStringLiteral("gone/Tubix.conf")), "x", &reason));
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_TRUE(files().isEmpty());
+}
+
+TEST_F(WholeFileTest, OnlyAbandonedTemporaryFilesAreRemoved) {
+    constexpr qint64 Hour = 3600;
+    struct Case {
+        const char* name;
+        qint64 age;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"Tubix.conf.hGqTzW", Hour, true},
+        {"Tubix.conf.QrsTUv", 11 * 60, true},
+        {"Tubix.conf.aBcdef", 30 * 24 * Hour, true},
+        {"Tubix.conf.hGqTzX", 60, false},   // a writer may still be at work
+        {"Tubix.conf.backup", Hour, false}, // a name a person gives
+        {"Tubix.conf.BACKUP", Hour, false},
+        {"Tubix.conf.Backup", Hour, false},
+        {"Tubix.conf.old123", Hour, false},
+        {"Tubix.conf.hGqTz", Hour, false},   // five letters
+        {"Tubix.conf.hGqTzWx", Hour, false}, // seven
+        {"Tubix.conf.hG-TzW", Hour, false},
+        {"Tubix.confhGqTzW", Hour, false},
+        {"Other.conf.hGqTzW", Hour, false},
+        {"Tubix.05x05.hGqTzW", Hour, false},
+    };
+    for (const Case& c : cases)
+        place(QString::fromLatin1(c.name), c.age);
+    ASSERT_TRUE(WriteWholeFile(path(), "new\n"));
+    for (const Case& c : cases)
+        EXPECT_EQ(QFile::exists(path(QString::fromLatin1(c.name))), !c.removed) << c.name;
+    EXPECT_EQ(read(path()), "new\n");
+}
+
+} // namespace
+} // namespace tubix

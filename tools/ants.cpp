@@ -21,11 +21,12 @@ constexpr double HalfTrail = 4.5;
 constexpr double Straight = 10.0;
 
 // Sand: fine grains over gentle wind ripples that wrap with the tile.
-QColor SandAt(int x, int y) {
-    const double turb = PeriodicFractalNoise(x + 0.5, y + 0.5, Size, 4, 2, 101) - 0.5;
+QColor SandAt(const Texel& t) {
+    const double turb = PeriodicFractalNoise(t.cx, t.cy, Size, 4, 2, 101) - 0.5;
     const double ripple =
-        0.5 + 0.5 * std::sin(2 * std::numbers::pi * (x + 3.0 * y) / Size + 5.0 * turb);
-    const double grain = HashUnit(x, y, 102);
+        0.5 + 0.5 * std::sin(2 * std::numbers::pi * ((t.cx - 0.5) + 3.0 * (t.cy - 0.5)) / Size +
+                             5.0 * turb);
+    const double grain = HashUnit(t.x, t.y, 102);
     QColor c = MixColours(QColor(222, 190, 134), QColor(240, 214, 164), ripple);
     if (grain > 0.9)
         c = MixColours(c, QColor(255, 246, 218), 0.35);
@@ -34,9 +35,9 @@ QColor SandAt(int x, int y) {
     return c;
 }
 
-const QImage& Sand() {
-    static const QImage sand = PixelPicture(Size, SandAt);
-    return sand;
+const QImage& Sand(int scale) {
+    static PictureCache sand([](int s) { return PixelPicture(Size, s, SandAt); });
+    return sand.At(scale);
 }
 
 // The trail: sand trodden flat and a little darker, fading out to the sides.
@@ -175,11 +176,11 @@ void PaintAntHole(QPainter& p) {
 
 } // namespace
 
-QImage DrawAntsTile(ConnectionMask mask) {
-    QImage tile = NewCanvas(Size, Size);
+QImage DrawAntsTile(ConnectionMask mask, int scale) {
+    QImage tile = NewCanvas(Size, Size, scale);
     QPainter p;
     StartPainting(p, tile);
-    p.drawImage(0, 0, Sand());
+    p.drawImage(0, 0, Sand(scale));
     if (mask == 0) return tile;
     PaintTube(p, mask, Size, HalfTrail, Straight, TrailProfile());
     if (EndCount(mask) == 1) PaintAntHole(p);
@@ -188,8 +189,8 @@ QImage DrawAntsTile(ConnectionMask mask) {
     return tile;
 }
 
-QImage DrawAntsMark() {
-    QImage mark = NewCanvas(35, 29);
+QImage DrawAntsMark(int scale) {
+    QImage mark = NewCanvas(35, 29, scale);
     QPainter p;
     StartPainting(p, mark);
     QPainterPath cloud;

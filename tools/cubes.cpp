@@ -21,19 +21,19 @@ constexpr int CubeLow = 9; // the cube in the middle covers 9..23
 constexpr int CubeHigh = 23;
 
 // Violet marble: veins of a wave that wraps with the tile, bent by wrapping noise.
-QColor MarbleAt(int x, int y) {
-    const double turb = PeriodicFractalNoise(x + 0.5, y + 0.5, Size, 4, 3, 91) - 0.5;
-    const double wave = std::sin(2 * std::numbers::pi * (x + y) / Size + 6.0 * turb);
+QColor MarbleAt(const Texel& t) {
+    const double turb = PeriodicFractalNoise(t.cx, t.cy, Size, 4, 3, 91) - 0.5;
+    const double wave = std::sin(2 * std::numbers::pi * (t.cx + t.cy - 1.0) / Size + 6.0 * turb);
     const double vein = std::pow(1.0 - std::abs(wave), 5.0);
-    const double cloud = PeriodicFractalNoise(x + 0.5, y + 0.5, Size, 2, 3, 92);
+    const double cloud = PeriodicFractalNoise(t.cx, t.cy, Size, 2, 3, 92);
     QColor c = MixColours(QColor(64, 34, 100), QColor(104, 66, 150), cloud);
     c = MixColours(c, QColor(206, 180, 236), 0.65 * vein);
     return c;
 }
 
-const QImage& Marble() {
-    static const QImage marble = PixelPicture(Size, MarbleAt);
-    return marble;
+const QImage& Marble(int scale) {
+    static PictureCache marble([](int s) { return PixelPicture(Size, s, MarbleAt); });
+    return marble.At(scale);
 }
 
 // The blocks are seen from the lower right: a block of height h shows its top moved h pixels
@@ -102,14 +102,14 @@ double StoneGrain(int x, int y) {
 
 } // namespace
 
-QImage DrawCubesTile(ConnectionMask mask) {
-    QImage tile = NewCanvas(Size, Size);
+QImage DrawCubesTile(ConnectionMask mask, int scale) {
+    QImage tile = NewCanvas(Size, Size, scale);
     QPainter p;
     StartPainting(p, tile);
-    p.drawImage(0, 0, Marble());
+    p.drawImage(0, 0, Marble(scale));
     if (mask == 0) return tile;
     DrawSoftShadow(p, Silhouette(mask), {2.0, 2.0}, 1, QColor(20, 0, 40, 170), Size);
-    QImage blocks = NewCanvas(Size, Size);
+    QImage blocks = NewCanvas(Size, Size, scale);
     {
         QPainter b;
         StartPainting(b, blocks);
@@ -124,8 +124,8 @@ QImage DrawCubesTile(ConnectionMask mask) {
     }
     p.drawImage(0, 0, blocks);
     // Grain over the stone, darkening it a little at random.
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x)
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x)
             if (qAlpha(blocks.pixel(x, y)) == 255) {
                 const QColor c = tile.pixelColor(x, y);
                 const double g = StoneGrain(x, y);
@@ -137,8 +137,8 @@ QImage DrawCubesTile(ConnectionMask mask) {
     return tile;
 }
 
-QImage DrawCubesMark() {
-    QImage mark = NewCanvas(16, 16);
+QImage DrawCubesMark(int scale) {
+    QImage mark = NewCanvas(16, 16, scale);
     QPainter p;
     StartPainting(p, mark);
     const QPointF c(8, 8);

@@ -21,18 +21,19 @@ constexpr double HairTop = 15.0;
 constexpr double HairBottom = 17.0;
 constexpr double Beyond = 8.0;
 
-QColor PaperAt(int x, int y) {
-    const double fibre = PeriodicFractalNoise(x + 0.5, (y + 0.5) * 3.0, Size, 8, 2, 71);
-    const double speck = HashUnit(x, y, 72);
+QColor PaperAt(const Texel& t) {
+    const double fibre = PeriodicFractalNoise(t.cx, t.cy * 3.0, Size, 8, 2, 71);
+    const double speck = HashUnit(t.x, t.y, 72);
     QColor c = MixColours(QColor(236, 230, 212), QColor(248, 244, 232), fibre);
     if (speck > 0.985) c = MixColours(c, QColor(170, 160, 140), 0.4);
-    if (y % 8 == 3) c = MixColours(c, QColor(120, 160, 220), 0.45);
+    if (std::fmod(t.cy, 8.0) > 3.0 && std::fmod(t.cy, 8.0) < 4.0)
+        c = MixColours(c, QColor(120, 160, 220), 0.45);
     return c;
 }
 
-const QImage& Paper() {
-    static const QImage paper = PixelPicture(Size, PaperAt);
-    return paper;
+const QImage& Paper(int scale) {
+    static PictureCache paper([](int s) { return PixelPicture(Size, s, PaperAt); });
+    return paper.At(scale);
 }
 
 QPainterPath Box(double left, double top, double right, double bottom) {
@@ -156,21 +157,21 @@ QPainterPath Strokes(ConnectionMask mask) {
 }
 
 // Typewriter ink is never quite even: the ribbon leaves some places paler than others.
-double InkDensity(int x, int y) {
-    const double blot = PeriodicFractalNoise(x + 0.5, y + 0.5, Size, 8, 2, 73);
-    const double fleck = HashUnit(x, y, 74);
+double InkDensity(const Texel& t) {
+    const double blot = PeriodicFractalNoise(t.cx, t.cy, Size, 8, 2, 73);
+    const double fleck = HashUnit(t.x, t.y, 74);
     return 0.8 + 0.2 * blot - (fleck > 0.93 ? 0.18 : 0.0);
 }
 
 } // namespace
 
-QImage DrawTypewriterTile(ConnectionMask mask) {
-    QImage tile = NewCanvas(Size, Size);
+QImage DrawTypewriterTile(ConnectionMask mask, int scale) {
+    QImage tile = NewCanvas(Size, Size, scale);
     QPainter p;
     StartPainting(p, tile);
-    p.drawImage(0, 0, Paper());
+    p.drawImage(0, 0, Paper(scale));
     if (mask == 0) return tile;
-    QImage ink = NewCanvas(Size, Size);
+    QImage ink = NewCanvas(Size, Size, scale);
     {
         QPainter inkPainter;
         StartPainting(inkPainter, ink);
@@ -181,8 +182,8 @@ QImage DrawTypewriterTile(ConnectionMask mask) {
     return tile;
 }
 
-QImage DrawTypewriterMark() {
-    QImage mark = NewCanvas(39, 34);
+QImage DrawTypewriterMark(int scale) {
+    QImage mark = NewCanvas(39, 34, scale);
     QPainter p;
     StartPainting(p, mark);
     // A quick circle by hand: a little more than one turn, slightly tilted, the ends crossing.

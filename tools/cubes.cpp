@@ -7,8 +7,9 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <cstdint>
 
 namespace tubix {
 
@@ -20,15 +21,21 @@ constexpr int WallRight = 21;
 constexpr int CubeLow = 9; // the cube in the middle covers 9..23
 constexpr int CubeHigh = 23;
 
-// Violet marble: veins of a wave that wraps with the tile, bent by wrapping noise.
+// Polished violet marble, calm enough that no pattern of the cell's size shows over the board:
+// a fine mottle and faint, thin veins that wander across the cells' borders. Everything larger
+// than a few pixels is kept faint, as it repeats in every cell.
 QColor MarbleAt(const Texel& t) {
-    const double turb = PeriodicFractalNoise(t.cx, t.cy, Size, 4, 3, 91) - 0.5;
-    const double wave = std::sin(2 * std::numbers::pi * (t.cx + t.cy - 1.0) / Size + 6.0 * turb);
-    const double vein = std::pow(1.0 - std::abs(wave), 5.0);
-    const double cloud = PeriodicFractalNoise(t.cx, t.cy, Size, 2, 3, 92);
-    QColor c = MixColours(QColor(64, 34, 100), QColor(104, 66, 150), cloud);
-    c = MixColours(c, QColor(206, 180, 236), 0.65 * vein);
-    return c;
+    auto veinOf = [&t](int cells, std::uint32_t seed, double sharpness) {
+        const double ridge = PeriodicFractalNoise(t.cx, t.cy, Size, cells, 2, seed);
+        return std::pow(std::max(0.0, 1.0 - std::abs(ridge - 0.5) * sharpness), 2.0);
+    };
+    const double mottle = PeriodicFractalNoise(t.cx, t.cy, Size, 8, 2, 92);
+    const double grain = HashUnit(t.x, t.y, 95);
+    QColor c = MixColours(QColor(80, 50, 120), QColor(92, 60, 134), mottle);
+    c = MixColours(c, QColor(160, 130, 204), 0.22 * veinOf(8, 91, 9.0));
+    c = MixColours(c, QColor(140, 110, 186), 0.15 * veinOf(16, 94, 7.0));
+    return MixColours(c, grain > 0.5 ? QColor(150, 120, 190) : QColor(40, 20, 70),
+                      0.12 * std::abs(grain - 0.5));
 }
 
 const QImage& Marble(int scale) {

@@ -92,7 +92,8 @@ QFont LabelFont() {
 
 QImage PreviewSheet(int scale) {
     // The layout in logical pixels: every set's atlas with its tiles doubled, its mark four
-    // times, a solved and a scrambled board of 10 x 10 cells (twice as large for Mini), and a
+    // times, a solved board of 10 x 10 cells (twice as large for Mini), the board scrambled,
+    // without and with the marks on its open ends, and a
     // corner of a bigger board four times.
     constexpr int gap = 16;
     constexpr int label = 24;
@@ -100,7 +101,7 @@ QImage PreviewSheet(int scale) {
     constexpr int cells = 10;
     constexpr int rowHeight = label + board + gap;
     const auto& sets = BuiltInArtwork();
-    const int width = gap + 256 + gap + 160 + gap + board + gap + board + gap + 512 + gap;
+    const int width = gap + 256 + gap + 160 + gap + 3 * (board + gap) + 512 + gap;
     QImage sheet(width * scale, (static_cast<int>(sets.size()) * rowHeight + gap) * scale,
                  QImage::Format_RGB32);
     sheet.fill(QColor(40, 40, 44));
@@ -128,9 +129,11 @@ QImage PreviewSheet(int scale) {
         painter.drawImage(QRect(left, top + label, board, board),
                           RenderBoard(set, scale, atlas, mark, solved, false));
         left += board + gap;
-        painter.drawImage(QRect(left, top + label, board, board),
-                          RenderBoard(set, scale, atlas, mark, scrambled, true));
-        left += board + gap;
+        for (bool withMarks : {false, true}) {
+            painter.drawImage(QRect(left, top + label, board, board),
+                              RenderBoard(set, scale, atlas, mark, scrambled, withMarks));
+            left += board + gap;
+        }
         const QImage bigImage = RenderBoard(set, scale, atlas, mark, big, true);
         painter.drawImage(QRect(left, top + label, 512, 256),
                           bigImage.copy(0, 0, 128 * scale, 64 * scale));

@@ -17,10 +17,6 @@ QImage NewCanvas(int width, int height, int scale) {
     return image;
 }
 
-int ScaleOf(const QPainter& painter) {
-    return static_cast<int>(std::lround(painter.device()->devicePixelRatio()));
-}
-
 void StartPainting(QPainter& painter, QImage& image) {
     painter.begin(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -38,6 +34,11 @@ QColor MixColours(const QColor& from, const QColor& to, double amount) {
 
 namespace {
 
+// The scale a picture is drawn at: device pixels per logical pixel.
+int ScaleOf(const QPaintDevice& device) {
+    return static_cast<int>(std::lround(device.devicePixelRatio()));
+}
+
 Texel TexelAt(int x, int y, int scale) {
     return {x, y, (x + 0.5) / scale, (y + 0.5) / scale, scale};
 }
@@ -53,7 +54,7 @@ QImage PixelPicture(int size, int scale, const std::function<QColor(const Texel&
 }
 
 void ScaleAlpha(QImage& layer, const std::function<double(const Texel&)>& factor) {
-    const int scale = static_cast<int>(std::lround(layer.devicePixelRatio()));
+    const int scale = ScaleOf(layer);
     for (int y = 0; y < layer.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
         for (int x = 0; x < layer.width(); ++x) {
@@ -107,7 +108,7 @@ void DrawSoftShadow(QPainter& painter, const QPainterPath& shape, QPointF offset
                     const QColor& colour, int tileSize) {
     // The blur reaches exactly as far in logical pixels at every scale; at higher scales it is
     // a little sharper, as the box passes of a bigger radius come closer to a true Gaussian.
-    const int scale = ScaleOf(painter);
+    const int scale = ScaleOf(*painter.device());
     const int radius = blur * scale;
     const int margin = 3 * radius + 8 * scale;
     const int side = tileSize * scale + 2 * margin;

@@ -22,9 +22,6 @@ inline constexpr QRgb MarkKeyColour = 0xff00ff00;
 // in logical pixels and the same drawing code serves every scale.
 QImage NewCanvas(int width, int height, int scale);
 
-// The scale a painter draws at: device pixels per logical pixel.
-int ScaleOf(const QPainter& painter);
-
 // Begins antialiased painting on an image.
 void StartPainting(QPainter& painter, QImage& image);
 

@@ -31,12 +31,15 @@ bench: deps
 	$(BENCH_BUILD)/bench/tubix_bench
 	$(BENCH_BUILD)/bench/tubix_startup_bench $(BENCH_BUILD)/tubix $(BENCH_BUILD)/bench/tubix_floor_window
 
-# Draws the preview sheet of the built-in artwork into preview/ to judge it by.
+# Draws the preview sheets of the built-in artwork into preview/ to judge it by, one for each
+# scale the artwork is drawn at.
 preview: deps
 	cmake -S . -B $(BUILD) $(GENERATOR) -DTUBIX_WERROR=ON
 	cmake --build $(BUILD) --target tubix_artwork_tool
 	mkdir -p preview
 	./$(BUILD)/tools/tubix_artwork --preview preview/tilesets.png
+	./$(BUILD)/tools/tubix_artwork --preview preview/tilesets@2x.png --preview-scale 2
+	./$(BUILD)/tools/tubix_artwork --preview preview/tilesets@3x.png --preview-scale 3
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD)

@@ -21,11 +21,12 @@ constexpr double HalfTrail = 4.5;
 constexpr double Straight = 10.0;
 
 // Sand: fine grains over gentle wind ripples that wrap with the tile.
-QColor SandAt(int x, int y) {
-    const double turb = PeriodicFractalNoise(x + 0.5, y + 0.5, Size, 4, 2, 101) - 0.5;
+QColor SandAt(const Texel& t) {
+    const double turb = PeriodicFractalNoise(t.cx, t.cy, Size, 4, 2, 101) - 0.5;
     const double ripple =
-        0.5 + 0.5 * std::sin(2 * std::numbers::pi * (x + 3.0 * y) / Size + 5.0 * turb);
-    const double grain = HashUnit(x, y, 102);
+        0.5 + 0.5 * std::sin(2 * std::numbers::pi * ((t.cx - 0.5) + 3.0 * (t.cy - 0.5)) / Size +
+                             5.0 * turb);
+    const double grain = HashUnit(t.x, t.y, 102);
     QColor c = MixColours(QColor(222, 190, 134), QColor(240, 214, 164), ripple);
     if (grain > 0.9)
         c = MixColours(c, QColor(255, 246, 218), 0.35);
@@ -34,18 +35,39 @@ QColor SandAt(int x, int y) {
     return c;
 }
 
-const QImage& Sand() {
-    static const QImage sand = PixelPicture(Size, SandAt);
-    return sand;
+const QImage& Sand(int scale) {
+    static PictureCache sand([](int s) { return PixelPicture(Size, s, SandAt); });
+    return sand.At(scale);
 }
 
-// The trail: sand trodden flat and a little darker, fading out to the sides.
-QGradientStops TrailProfile() {
-    return {{0.0, QColor(196, 158, 104, 0)},
-            {0.25, QColor(192, 152, 98, 140)},
-            {0.5, QColor(184, 144, 92, 190)},
-            {0.75, QColor(192, 152, 98, 140)},
-            {1.0, QColor(196, 158, 104, 0)}};
+// The trail's bed: sand trodden hard and darker by the ants, with a few loose grains on it.
+QColor TrailBedAt(const Texel& t) {
+    const double packed = PeriodicFractalNoise(t.cx, t.cy, Size, 8, 2, 104);
+    const double grain = HashUnit(t.x, t.y, 105);
+    QColor c = MixColours(QColor(184, 140, 88), QColor(202, 158, 104), packed);
+    if (grain > 0.93)
+        c = MixColours(c, QColor(232, 200, 146), 0.6);
+    else if (grain < 0.07)
+        c = MixColours(c, QColor(140, 100, 58), 0.5);
+    return c;
+}
+
+const QImage& TrailBed(int scale) {
+    static PictureCache bed([](int s) { return PixelPicture(Size, s, TrailBedAt); });
+    return bed.At(scale);
+}
+
+// The trail: a bed of trodden sand between two low ridges of the sand the ants pushed aside,
+// its corners rounded where trails meet.
+void PaintTrail(QPainter& p, ConnectionMask mask, int scale) {
+    QPainterPath bed = PipeOutline(mask, Size, HalfTrail, Straight);
+    if (EndCount(mask) >= 3) bed = bed.united(JunctionFillets(mask, Size, HalfTrail, 3.0));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 242, 212, 190), 3.0));
+    p.drawPath(bed);
+    p.fillPath(bed, QBrush(TrailBed(scale)));
+    p.setPen(QPen(QColor(110, 70, 30, 220), 1.0));
+    p.drawPath(bed);
 }
 
 // An ant seen from above, its head towards -y and its body on the line x = 0: a head, a narrow
@@ -141,17 +163,17 @@ void PaintEndAnt(QPainter& p, ConnectionMask end) {
 void PaintAntHole(QPainter& p) {
     const QPointF c(16, 16);
     p.setPen(Qt::NoPen);
-    QRadialGradient shade(c + QPointF(1.0, 1.2), 7.6);
-    shade.setColorAt(0.7, QColor(120, 80, 36, 110));
-    shade.setColorAt(1.0, QColor(120, 80, 36, 0));
+    QRadialGradient shade(c + QPointF(1.0, 1.2), 8.4);
+    shade.setColorAt(0.7, QColor(110, 70, 30, 140));
+    shade.setColorAt(1.0, QColor(110, 70, 30, 0));
     p.setBrush(shade);
-    p.drawEllipse(c + QPointF(1.0, 1.2), 7.6, 7.6);
+    p.drawEllipse(c + QPointF(1.0, 1.2), 8.4, 8.4);
     // The outer slope faces the light on the upper left, the inner slope on the lower right.
     QLinearGradient outer(c + QPointF(-5, -5), c + QPointF(5, 5));
-    outer.setColorAt(0.0, QColor(222, 176, 116));
-    outer.setColorAt(1.0, QColor(134, 90, 48));
+    outer.setColorAt(0.0, QColor(248, 224, 174));
+    outer.setColorAt(1.0, QColor(146, 100, 54));
     p.setBrush(outer);
-    p.drawEllipse(c, 6.4, 6.1);
+    p.drawEllipse(c, 7.0, 6.7);
     QLinearGradient inner(c + QPointF(-3.5, -3.5), c + QPointF(3.5, 3.5));
     inner.setColorAt(0.0, QColor(120, 78, 40));
     inner.setColorAt(1.0, QColor(214, 166, 108));
@@ -175,21 +197,21 @@ void PaintAntHole(QPainter& p) {
 
 } // namespace
 
-QImage DrawAntsTile(ConnectionMask mask) {
-    QImage tile = NewCanvas(Size, Size);
+QImage DrawAntsTile(ConnectionMask mask, int scale) {
+    QImage tile = NewCanvas(Size, Size, scale);
     QPainter p;
     StartPainting(p, tile);
-    p.drawImage(0, 0, Sand());
+    p.drawImage(0, 0, Sand(scale));
     if (mask == 0) return tile;
-    PaintTube(p, mask, Size, HalfTrail, Straight, TrailProfile());
+    PaintTrail(p, mask, scale);
     if (EndCount(mask) == 1) PaintAntHole(p);
     for (ConnectionMask end : EndsInOrder)
         if (HasEnd(mask, end)) PaintEndAnt(p, end);
     return tile;
 }
 
-QImage DrawAntsMark() {
-    QImage mark = NewCanvas(35, 29);
+QImage DrawAntsMark(int scale) {
+    QImage mark = NewCanvas(35, 29, scale);
     QPainter p;
     StartPainting(p, mark);
     QPainterPath cloud;

@@ -1,5 +1,6 @@
 #include "tools/artworkfiles.h"
 
+#include "resources/builtinresources.h"
 #include "settings/wholefile.h"
 #include "tools/clicksound.h"
 #include "tools/programicon.h"
@@ -24,8 +25,9 @@ QByteArray Encode(const QImage& image, const char* format) {
     return bytes;
 }
 
-QString BitmapPath(int number) {
-    return QStringLiteral("bitmaps/%1.bmp").arg(number);
+QString BitmapPath(int number, int scale) {
+    if (scale == 1) return QStringLiteral("bitmaps/%1.bmp").arg(number);
+    return QStringLiteral("bitmaps/%1@%2x.bmp").arg(number).arg(scale);
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
@@ -49,10 +51,11 @@ QByteArray EncodePng(const QImage& image) {
 
 std::vector<ArtworkFile> DrawArtworkFiles() {
     std::vector<ArtworkFile> files;
-    for (const TileSetArt& set : BuiltInArtwork()) {
-        files.push_back({BitmapPath(set.atlasNumber), EncodeBmp(DrawAtlas(set))});
-        files.push_back({BitmapPath(set.markNumber), EncodeBmp(DrawMark(set))});
-    }
+    for (const TileSetArt& set : BuiltInArtwork())
+        for (int scale : BuiltInBitmapScales) {
+            files.push_back({BitmapPath(set.atlasNumber, scale), EncodeBmp(DrawAtlas(set, scale))});
+            files.push_back({BitmapPath(set.markNumber, scale), EncodeBmp(DrawMark(set, scale))});
+        }
     files.push_back({QStringLiteral("sounds/click.wav"), ClickSoundWav()});
     files.push_back({QStringLiteral("icons/tubix.png"), EncodePng(ProgramIcon())});
     return files;

@@ -17,8 +17,8 @@ struct ArtworkFile {
 QByteArray EncodeBmp(const QImage& image);
 QByteArray EncodePng(const QImage& image);
 
-// Every file of the built-in artwork: bitmaps/1.bmp .. bitmaps/20.bmp, sounds/click.wav and
-// icons/tubix.png.
+// Every file of the built-in artwork: bitmaps/1.bmp .. bitmaps/20.bmp, each also at the higher
+// scales as bitmaps/1@2x.bmp, bitmaps/1@3x.bmp and so on, sounds/click.wav and icons/tubix.png.
 std::vector<ArtworkFile> DrawArtworkFiles();
 
 // Writes every artwork file below `resourcesDir`, each one atomically, so that a failure

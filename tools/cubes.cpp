@@ -7,8 +7,9 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <cstdint>
 
 namespace tubix {
 
@@ -20,20 +21,26 @@ constexpr int WallRight = 21;
 constexpr int CubeLow = 9; // the cube in the middle covers 9..23
 constexpr int CubeHigh = 23;
 
-// Violet marble: veins of a wave that wraps with the tile, bent by wrapping noise.
-QColor MarbleAt(int x, int y) {
-    const double turb = PeriodicFractalNoise(x + 0.5, y + 0.5, Size, 4, 3, 91) - 0.5;
-    const double wave = std::sin(2 * std::numbers::pi * (x + y) / Size + 6.0 * turb);
-    const double vein = std::pow(1.0 - std::abs(wave), 5.0);
-    const double cloud = PeriodicFractalNoise(x + 0.5, y + 0.5, Size, 2, 3, 92);
-    QColor c = MixColours(QColor(64, 34, 100), QColor(104, 66, 150), cloud);
-    c = MixColours(c, QColor(206, 180, 236), 0.65 * vein);
-    return c;
+// Polished violet marble, calm enough that no pattern of the cell's size shows over the board:
+// a fine mottle and faint, thin veins that wander across the cells' borders. Everything larger
+// than a few pixels is kept faint, as it repeats in every cell.
+QColor MarbleAt(const Texel& t) {
+    auto veinOf = [&t](int cells, std::uint32_t seed, double sharpness) {
+        const double ridge = PeriodicFractalNoise(t.cx, t.cy, Size, cells, 2, seed);
+        return std::pow(std::max(0.0, 1.0 - std::abs(ridge - 0.5) * sharpness), 2.0);
+    };
+    const double mottle = PeriodicFractalNoise(t.cx, t.cy, Size, 8, 2, 92);
+    const double grain = HashUnit(t.x, t.y, 95);
+    QColor c = MixColours(QColor(80, 50, 120), QColor(92, 60, 134), mottle);
+    c = MixColours(c, QColor(160, 130, 204), 0.22 * veinOf(8, 91, 9.0));
+    c = MixColours(c, QColor(140, 110, 186), 0.15 * veinOf(16, 94, 7.0));
+    return MixColours(c, grain > 0.5 ? QColor(150, 120, 190) : QColor(40, 20, 70),
+                      0.12 * std::abs(grain - 0.5));
 }
 
-const QImage& Marble() {
-    static const QImage marble = PixelPicture(Size, MarbleAt);
-    return marble;
+const QImage& Marble(int scale) {
+    static PictureCache marble([](int s) { return PixelPicture(Size, s, MarbleAt); });
+    return marble.At(scale);
 }
 
 // The blocks are seen from the lower right: a block of height h shows its top moved h pixels
@@ -102,14 +109,14 @@ double StoneGrain(int x, int y) {
 
 } // namespace
 
-QImage DrawCubesTile(ConnectionMask mask) {
-    QImage tile = NewCanvas(Size, Size);
+QImage DrawCubesTile(ConnectionMask mask, int scale) {
+    QImage tile = NewCanvas(Size, Size, scale);
     QPainter p;
     StartPainting(p, tile);
-    p.drawImage(0, 0, Marble());
+    p.drawImage(0, 0, Marble(scale));
     if (mask == 0) return tile;
     DrawSoftShadow(p, Silhouette(mask), {2.0, 2.0}, 1, QColor(20, 0, 40, 170), Size);
-    QImage blocks = NewCanvas(Size, Size);
+    QImage blocks = NewCanvas(Size, Size, scale);
     {
         QPainter b;
         StartPainting(b, blocks);
@@ -124,8 +131,8 @@ QImage DrawCubesTile(ConnectionMask mask) {
     }
     p.drawImage(0, 0, blocks);
     // Grain over the stone, darkening it a little at random.
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x)
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x)
             if (qAlpha(blocks.pixel(x, y)) == 255) {
                 const QColor c = tile.pixelColor(x, y);
                 const double g = StoneGrain(x, y);
@@ -137,8 +144,8 @@ QImage DrawCubesTile(ConnectionMask mask) {
     return tile;
 }
 
-QImage DrawCubesMark() {
-    QImage mark = NewCanvas(16, 16);
+QImage DrawCubesMark(int scale) {
+    QImage mark = NewCanvas(16, 16, scale);
     QPainter p;
     StartPainting(p, mark);
     const QPointF c(8, 8);

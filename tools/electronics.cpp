@@ -18,18 +18,20 @@ constexpr double HalfTrace = 2.0;
 constexpr double Chamfer = 10.0; // where a bend leaves the straight, from the side
 
 // Solder mask over woven glass fibre: a faint basket weave and a little mottling.
-QColor BoardAt(int x, int y) {
-    const bool warp = ((x / 4) + (y / 4)) % 2 == 0;
-    const double thread = warp ? (y % 4 == 0 ? 0.0 : 1.0) : (x % 4 == 0 ? 0.0 : 1.0);
-    const double mottle = PeriodicFractalNoise(x + 0.5, y + 0.5, Size, 4, 2, 61);
+QColor BoardAt(const Texel& t) {
+    constexpr double weave = 4.0;
+    const bool warp = (static_cast<int>(t.cx / weave) + static_cast<int>(t.cy / weave)) % 2 == 0;
+    const double across = std::fmod(warp ? t.cy : t.cx, weave);
+    const double thread = across < 1.0 ? 0.0 : 1.0;
+    const double mottle = PeriodicFractalNoise(t.cx, t.cy, Size, 4, 2, 61);
     QColor c = MixColours(QColor(18, 78, 40), QColor(30, 104, 54), mottle);
     c = MixColours(c, warp ? QColor(40, 118, 64) : QColor(14, 66, 34), 0.18 * thread);
     return c;
 }
 
-const QImage& Board() {
-    static const QImage board = PixelPicture(Size, BoardAt);
-    return board;
+const QImage& Board(int scale) {
+    static PictureCache board([](int s) { return PixelPicture(Size, s, BoardAt); });
+    return board.At(scale);
 }
 
 QGradientStops GoldProfile() {
@@ -210,11 +212,11 @@ void PaintTrimmer(QPainter& p) {
 
 } // namespace
 
-QImage DrawElectronicsTile(ConnectionMask mask) {
-    QImage tile = NewCanvas(Size, Size);
+QImage DrawElectronicsTile(ConnectionMask mask, int scale) {
+    QImage tile = NewCanvas(Size, Size, scale);
     QPainter p;
     StartPainting(p, tile);
-    p.drawImage(0, 0, Board());
+    p.drawImage(0, 0, Board(scale));
     if (mask == 0) return tile;
     PaintTraces(p, mask);
     switch (EndCount(mask)) {
@@ -239,8 +241,8 @@ QImage DrawElectronicsTile(ConnectionMask mask) {
     return tile;
 }
 
-QImage DrawElectronicsMark() {
-    QImage mark = NewCanvas(30, 32);
+QImage DrawElectronicsMark(int scale) {
+    QImage mark = NewCanvas(30, 32, scale);
     QPainter p;
     StartPainting(p, mark);
     QPainterPath bolt;

@@ -18,25 +18,27 @@ constexpr double Straight = 8.0;
 constexpr double HalfSpray = 7.5; // how far the finest overspray reaches from the middle
 
 // Brushed steel planks, sixteen pixels high, with riveted joints between their ends.
-QColor PlankAt(int x, int y) {
-    const int row = (y + 8) % Size; // the planks' joints lie at y = 7 and y = 23
-    const int plank = row / 16;
-    const int inPlank = row % 16;
-    const double brushed = 0.6 * HashUnit(0, y, 81) + 0.4 * HashUnit(x / 8, y, 82);
+QColor PlankAt(const Texel& t) {
+    // The planks' joints lie at y = 7 and y = 23.
+    const double row = std::fmod(t.cy + 8.0, Size);
+    const int plank = static_cast<int>(row / 16.0);
+    const double inPlank = std::fmod(row, 16.0);
+    const double brushed =
+        0.6 * HashUnit(0, t.y, 81) + 0.4 * HashUnit(static_cast<int>(t.cx / 8.0), t.y, 82);
     QColor c = MixColours(QColor(128, 132, 138), QColor(156, 160, 166), brushed);
-    c = MixColours(c, QColor(100, 104, 112), 0.4 * PeriodicNoise(x + 0.5, y + 0.5, Size, 4, 83));
-    if (inPlank == 15) return QColor(52, 54, 60);
-    if (inPlank == 0) c = MixColours(c, QColor(220, 224, 230), 0.55);
-    if (inPlank == 14) c = MixColours(c, QColor(70, 72, 80), 0.5);
-    const int joint = plank == 0 ? 6 : 22;
-    if (x == joint) return QColor(60, 62, 68);
-    if (x == joint + 1) c = MixColours(c, QColor(210, 214, 220), 0.5);
+    c = MixColours(c, QColor(100, 104, 112), 0.4 * PeriodicNoise(t.cx, t.cy, Size, 4, 83));
+    if (inPlank > 15.0) return QColor(52, 54, 60);
+    if (inPlank < 1.0) c = MixColours(c, QColor(220, 224, 230), 0.55);
+    if (inPlank > 14.0) c = MixColours(c, QColor(70, 72, 80), 0.5);
+    const double joint = plank == 0 ? 6.0 : 22.0;
+    if (t.cx > joint && t.cx < joint + 1.0) return QColor(60, 62, 68);
+    if (t.cx > joint + 1.0 && t.cx < joint + 2.0) c = MixColours(c, QColor(210, 214, 220), 0.5);
     return c;
 }
 
-const QImage& Planks() {
-    static const QImage planks = [] {
-        QImage image = PixelPicture(Size, PlankAt);
+const QImage& Planks(int scale) {
+    static PictureCache planks([](int s) {
+        QImage image = PixelPicture(Size, s, PlankAt);
         QPainter p;
         StartPainting(p, image);
         const QPointF rivets[] = {{3.5, 11.5}, {9.5, 11.5}, {3.5, 19.5},  {9.5, 19.5},
@@ -50,8 +52,8 @@ const QImage& Planks() {
             p.drawEllipse(r, 1.3, 1.3);
         }
         return image;
-    }();
-    return planks;
+    });
+    return planks.At(scale);
 }
 
 QPainterPath StrokeShape(ConnectionMask mask, double halfWidth) {
@@ -76,9 +78,9 @@ QPainterPath Drips(ConnectionMask mask) {
     return drips;
 }
 
-// How much of each pixel a shape covers, softened by `blur` pixels.
-std::vector<double> Coverage(const QPainterPath& shape, int blur) {
-    QImage layer = NewCanvas(Size, Size);
+// How much of each device pixel a shape covers, softened by `blur` logical pixels.
+std::vector<double> Coverage(const QPainterPath& shape, int blur, int scale) {
+    QImage layer = NewCanvas(Size, Size, scale);
     {
         QPainter p;
         StartPainting(p, layer);
@@ -88,24 +90,24 @@ std::vector<double> Coverage(const QPainterPath& shape, int blur) {
             p.fillPath(shape, Qt::black);
     }
     std::vector<double> coverage;
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x)
+    for (int y = 0; y < layer.height(); ++y)
+        for (int x = 0; x < layer.width(); ++x)
             coverage.push_back(qAlpha(layer.pixel(x, y)) / 255.0);
     return coverage;
 }
 
 // A can of spray paint lays a dense core, thinning out to a grainy edge, and flings single
 // specks further out.
-QImage SprayLayer(ConnectionMask mask) {
+QImage SprayLayer(ConnectionMask mask, int scale) {
     QPainterPath core = StrokeShape(mask, HalfStroke);
     core.addPath(Drips(mask));
-    const std::vector<double> dense = Coverage(core, 0);
-    const std::vector<double> edge = Coverage(StrokeShape(mask, HalfStroke + 1.4), 1);
-    const std::vector<double> reach = Coverage(StrokeShape(mask, HalfSpray), 0);
-    QImage layer = NewCanvas(Size, Size);
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x) {
-            const int i = y * Size + x;
+    const std::vector<double> dense = Coverage(core, 0, scale);
+    const std::vector<double> edge = Coverage(StrokeShape(mask, HalfStroke + 1.4), 1, scale);
+    const std::vector<double> reach = Coverage(StrokeShape(mask, HalfSpray), 0, scale);
+    QImage layer = NewCanvas(Size, Size, scale);
+    for (int y = 0; y < layer.height(); ++y)
+        for (int x = 0; x < layer.width(); ++x) {
+            const int i = y * layer.width() + x;
             const double grain = 0.3 + 0.9 * HashUnit(x, y, 84);
             double amount = std::max(dense[i], std::min(1.0, edge[i] * grain));
             if (reach[i] > 0.5 && amount < 0.3 && HashUnit(x, y, 87) < 0.14)
@@ -118,32 +120,32 @@ QImage SprayLayer(ConnectionMask mask) {
 }
 
 // Sprayed paint is uneven: a little darker where it lay thick, lighter where thin.
-QColor Sheen(int x, int y) {
-    const double n = PeriodicFractalNoise(x + 0.5, y + 0.5, Size, 4, 3, 85);
+QColor Sheen(const Texel& t) {
+    const double n = PeriodicFractalNoise(t.cx, t.cy, Size, 4, 3, 85);
     return n > 0.5 ? QColor(255, 120, 110, static_cast<int>(90 * (n - 0.5)))
                    : QColor(60, 0, 0, static_cast<int>(140 * (0.5 - n)));
 }
 
 } // namespace
 
-QImage DrawGraffitiTile(ConnectionMask mask) {
-    QImage tile = NewCanvas(Size, Size);
+QImage DrawGraffitiTile(ConnectionMask mask, int scale) {
+    QImage tile = NewCanvas(Size, Size, scale);
     QPainter p;
     StartPainting(p, tile);
-    p.drawImage(0, 0, Planks());
+    p.drawImage(0, 0, Planks(scale));
     if (mask == 0) return tile;
-    QImage spray = SprayLayer(mask);
+    QImage spray = SprayLayer(mask, scale);
     {
         QPainter s(&spray);
         s.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-        s.drawImage(0, 0, PixelPicture(Size, Sheen));
+        s.drawImage(0, 0, PixelPicture(Size, scale, Sheen));
     }
     p.drawImage(0, 0, spray);
     return tile;
 }
 
-QImage DrawGraffitiMark() {
-    QImage mark = NewCanvas(29, 30);
+QImage DrawGraffitiMark(int scale) {
+    QImage mark = NewCanvas(29, 30, scale);
     QPainter p;
     StartPainting(p, mark);
     QPainterPath cross;

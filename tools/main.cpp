@@ -1,5 +1,6 @@
 // Draws the built-in artwork, the click sound and the program icon into the resources folder,
 // and the preview sheets to judge them by.
+#include "resources/builtinresources.h"
 #include "settings/wholefile.h"
 #include "tools/artworkfiles.h"
 #include "tools/previewsheet.h"
@@ -7,8 +8,10 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -30,16 +33,25 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     const QCommandLineOption write("write", "Write the artwork into <dir>.", "dir");
     const QCommandLineOption preview("preview", "Write the preview sheet to <png>.", "png");
+    const QCommandLineOption previewScale(
+        "preview-scale", "Draw the preview sheet from the artwork of scale <n> (1, 2 or 3).", "n",
+        "1");
     const QCommandLineOption docs("docs", "Write the small picture of all sets to <png>.", "png");
-    parser.addOptions({write, preview, docs});
+    parser.addOptions({write, preview, previewScale, docs});
     parser.process(app);
     if (!parser.isSet(write) && !parser.isSet(preview) && !parser.isSet(docs)) {
         std::fputs(qPrintable(parser.helpText()), stderr);
         return 2;
     }
+    const int scale = parser.value(previewScale).toInt();
+    if (std::find(std::begin(tubix::BuiltInBitmapScales), std::end(tubix::BuiltInBitmapScales),
+                  scale) == std::end(tubix::BuiltInBitmapScales)) {
+        std::fprintf(stderr, "tubix_artwork: the preview scale must be 1, 2 or 3\n");
+        return 2;
+    }
     try {
         if (parser.isSet(write)) tubix::WriteArtworkFiles(parser.value(write));
-        if (parser.isSet(preview)) SavePicture(tubix::PreviewSheet(), parser.value(preview));
+        if (parser.isSet(preview)) SavePicture(tubix::PreviewSheet(scale), parser.value(preview));
         if (parser.isSet(docs)) SavePicture(tubix::DocumentationPicture(), parser.value(docs));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tubix_artwork: %s\n", error.what());

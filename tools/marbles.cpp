@@ -115,8 +115,8 @@ void PaintMarble(QPainter& p, ConnectionMask end) {
 
 } // namespace
 
-QImage DrawMarblesTile(ConnectionMask mask) {
-    QImage tile = NewCanvas(Size, Size);
+QImage DrawMarblesTile(ConnectionMask mask, int scale) {
+    QImage tile = NewCanvas(Size, Size, scale);
     QPainter p;
     StartPainting(p, tile);
     p.fillRect(0, 0, Size, Size, Qt::black);
@@ -132,8 +132,8 @@ QImage DrawMarblesTile(ConnectionMask mask) {
     return tile;
 }
 
-QImage DrawMarblesMark() {
-    QImage mark = NewCanvas(10, 10);
+QImage DrawMarblesMark(int scale) {
+    QImage mark = NewCanvas(10, 10, scale);
     QPainter p;
     StartPainting(p, mark);
     const QPointF c(5, 5);

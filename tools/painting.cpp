@@ -10,8 +10,9 @@
 
 namespace tubix {
 
-QImage NewCanvas(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage NewCanvas(int width, int height, int scale) {
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     return image;
 }
@@ -31,25 +32,45 @@ QColor MixColours(const QColor& from, const QColor& to, double amount) {
                             static_cast<float>(mix(from.alphaF(), to.alphaF())));
 }
 
-QImage PixelPicture(int size, const std::function<QColor(int x, int y)>& colourAt) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            image.setPixelColor(x, y, colourAt(x, y));
+namespace {
+
+// The scale a picture is drawn at: device pixels per logical pixel.
+int ScaleOf(const QPaintDevice& device) {
+    return static_cast<int>(std::lround(device.devicePixelRatio()));
+}
+
+Texel TexelAt(int x, int y, int scale) {
+    return {x, y, (x + 0.5) / scale, (y + 0.5) / scale, scale};
+}
+
+} // namespace
+
+QImage PixelPicture(int size, int scale, const std::function<QColor(const Texel&)>& colourAt) {
+    QImage image = NewCanvas(size, size, scale);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, colourAt(TexelAt(x, y, scale)));
     return image;
 }
 
-void ScaleAlpha(QImage& layer, const std::function<double(int x, int y)>& factor) {
+void ScaleAlpha(QImage& layer, const std::function<double(const Texel&)>& factor) {
+    const int scale = ScaleOf(layer);
     for (int y = 0; y < layer.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
         for (int x = 0; x < layer.width(); ++x) {
-            const double f = std::clamp(factor(x, y), 0.0, 1.0);
+            const double f = std::clamp(factor(TexelAt(x, y, scale)), 0.0, 1.0);
             const QRgb p = line[x];
             auto scaled = [f](int v) { return static_cast<int>(std::lround(v * f)); };
             line[x] =
                 qRgba(scaled(qRed(p)), scaled(qGreen(p)), scaled(qBlue(p)), scaled(qAlpha(p)));
         }
     }
+}
+
+const QImage& PictureCache::At(int scale) {
+    auto found = pictures_.find(scale);
+    if (found == pictures_.end()) found = pictures_.emplace(scale, draw_(scale)).first;
+    return found->second;
 }
 
 namespace {
@@ -85,23 +106,28 @@ void BoxBlurAlpha(std::vector<double>& alpha, int width, int height, int radius)
 
 void DrawSoftShadow(QPainter& painter, const QPainterPath& shape, QPointF offset, int blur,
                     const QColor& colour, int tileSize) {
-    const int margin = 3 * blur + 8;
-    const int side = tileSize + 2 * margin;
-    QImage silhouette = NewCanvas(side, side);
+    // The blur reaches exactly as far in logical pixels at every scale; at higher scales it is
+    // a little sharper, as the box passes of a bigger radius come closer to a true Gaussian.
+    const int scale = ScaleOf(*painter.device());
+    const int radius = blur * scale;
+    const int margin = 3 * radius + 8 * scale;
+    const int side = tileSize * scale + 2 * margin;
+    QImage silhouette = NewCanvas(side, side, 1);
     {
         QPainter p;
         StartPainting(p, silhouette);
-        p.translate(margin + offset.x(), margin + offset.y());
+        p.translate(margin + scale * offset.x(), margin + scale * offset.y());
+        p.scale(scale, scale);
         p.fillPath(painter.transform().map(shape), Qt::black);
     }
     std::vector<double> alpha(static_cast<std::size_t>(side) * side);
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
             alpha[y * side + x] = qAlpha(silhouette.pixel(x, y)) / 255.0;
-    if (blur > 0) BoxBlurAlpha(alpha, side, side, blur);
-    QImage shadow = NewCanvas(tileSize, tileSize);
-    for (int y = 0; y < tileSize; ++y)
-        for (int x = 0; x < tileSize; ++x) {
+    if (radius > 0) BoxBlurAlpha(alpha, side, side, radius);
+    QImage shadow = NewCanvas(tileSize, tileSize, scale);
+    for (int y = 0; y < shadow.height(); ++y)
+        for (int x = 0; x < shadow.width(); ++x) {
             QColor c = colour;
             c.setAlphaF(
                 static_cast<float>(colour.alphaF() * alpha[(y + margin) * side + x + margin]));
@@ -139,10 +165,12 @@ QRadialGradient AcrossBend(QPointF centre, double radius, double halfWidth,
 }
 
 QImage OpaqueTile(const QImage& drawn) {
+    QImage devicePixels = drawn;
+    devicePixels.setDevicePixelRatio(1.0);
     QImage tile(drawn.size(), QImage::Format_RGB32);
     tile.fill(Qt::black);
     QPainter p(&tile);
-    p.drawImage(0, 0, drawn);
+    p.drawImage(0, 0, devicePixels);
     return tile;
 }
 

@@ -119,6 +119,25 @@ QPainterPath PipeOutline(ConnectionMask mask, int tileSize, double halfWidth, do
     return outline.simplified();
 }
 
+QPainterPath CornerFillet(QPointF corner, double radius) {
+    QPainterPath square;
+    square.addRect(QRectF(corner.x(), corner.y() - radius, radius, radius));
+    QPainterPath round;
+    round.addEllipse(corner + QPointF(radius, -radius), radius, radius);
+    return square.subtracted(round);
+}
+
+QPainterPath JunctionFillets(ConnectionMask mask, int tileSize, double halfWidth, double radius) {
+    const double centre = tileSize / 2.0;
+    const QPainterPath northEast = CornerFillet({centre + halfWidth, centre - halfWidth}, radius);
+    QPainterPath fillets;
+    fillets.setFillRule(Qt::WindingFill);
+    for (int i = 0; i < 4; ++i)
+        if (HasEnd(mask, EndsInOrder[i]) && HasEnd(mask, EndsInOrder[(i + 1) % 4]))
+            fillets.addPath(Turned(northEast, i, tileSize));
+    return fillets;
+}
+
 void PaintArm(QPainter& painter, ConnectionMask end, int tileSize, double halfWidth, double length,
               const QGradientStops& profile) {
     painter.save();

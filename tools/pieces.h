@@ -37,6 +37,14 @@ QPainterPath BendBand(int tileSize, double straight, double halfWidth);
 // The whole outline of a piece's pipe of the given half width, bends rounded.
 QPainterPath PipeOutline(ConnectionMask mask, int tileSize, double halfWidth, double straight);
 
+// The concave fill in the corner at `corner` between a stroke running up from it and one running
+// right: a square of `radius` less a quarter circle, so that the one turns into the other in a
+// curve.
+QPainterPath CornerFillet(QPointF corner, double radius);
+// The fillets in the inner corners of a junction of arms of the given half width: in every
+// corner between two neighbouring ends of the mask.
+QPainterPath JunctionFillets(ConnectionMask mask, int tileSize, double halfWidth, double radius);
+
 // A path turned about the tile's centre from the north end (or north-east bend) by quarter
 // turns clockwise.
 QPainterPath Turned(const QPainterPath& path, int quarterTurns, int tileSize);

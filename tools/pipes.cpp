@@ -18,10 +18,10 @@ constexpr int Size = 32;
 constexpr double HalfWidth = 5.0;
 constexpr double Straight = 8.0;
 
-QColor GraniteAt(int x, int y) {
-    const double mottle = PeriodicFractalNoise(x + 0.5, y + 0.5, Size, 4, 3, 11);
-    const double grain = PeriodicNoise(x + 0.5, y + 0.5, Size, 16, 12);
-    const double fleck = HashUnit(x, y, 13);
+QColor GraniteAt(const Texel& t) {
+    const double mottle = PeriodicFractalNoise(t.cx, t.cy, Size, 4, 3, 11);
+    const double grain = PeriodicNoise(t.cx, t.cy, Size, 16, 12);
+    const double fleck = HashUnit(t.x, t.y, 13);
     QColor c = MixColours(QColor(34, 34, 38), QColor(58, 56, 60), mottle);
     if (grain > 0.8) c = MixColours(c, QColor(120, 118, 122), (grain - 0.8) * 2.5);
     if (grain < 0.2) c = MixColours(c, QColor(12, 12, 14), (0.2 - grain) * 3.5);
@@ -32,9 +32,9 @@ QColor GraniteAt(int x, int y) {
     return c;
 }
 
-const QImage& Granite() {
-    static const QImage granite = PixelPicture(Size, GraniteAt);
-    return granite;
+const QImage& Granite(int scale) {
+    static PictureCache granite([](int s) { return PixelPicture(Size, s, GraniteAt); });
+    return granite.At(scale);
 }
 
 QGradientStops CopperProfile() {
@@ -159,11 +159,11 @@ QPainterPath Silhouette(ConnectionMask mask) {
 
 } // namespace
 
-QImage DrawPipesTile(ConnectionMask mask) {
-    QImage tile = NewCanvas(Size, Size);
+QImage DrawPipesTile(ConnectionMask mask, int scale) {
+    QImage tile = NewCanvas(Size, Size, scale);
     QPainter p;
     StartPainting(p, tile);
-    p.drawImage(0, 0, Granite());
+    p.drawImage(0, 0, Granite(scale));
     if (mask == 0) return tile;
     DrawSoftShadow(p, Silhouette(mask), {1.0, 1.5}, 1, QColor(0, 0, 0, 190), Size);
     PaintTube(p, mask, Size, HalfWidth, Straight, CopperProfile());
@@ -235,8 +235,8 @@ void PaintWaterShape(QPainter& p, const QPainterPath& shape, const QBrush& water
 
 } // namespace
 
-QImage DrawPipesMark() {
-    QImage mark = NewCanvas(34, 33);
+QImage DrawPipesMark(int scale) {
+    QImage mark = NewCanvas(34, 33, scale);
     QPainter p;
     StartPainting(p, mark);
     QLinearGradient water(0, 2, 0, 31);

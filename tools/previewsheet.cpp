@@ -37,12 +37,12 @@ PreviewBoard MakeBoard(int width, int height, std::uint32_t seed, double keepSol
     return board;
 }
 
-// Draws the board the way the game does: tiles copied opaque, then the mark on every open end
-// with the key colour left out, its top-left corner at the middle of the side minus half its
-// size.
-QImage RenderBoard(const TileSetArt& set, const QImage& atlas, const QImage& mark,
+// Draws the board the way the game does, at `scale`: tiles copied opaque, then the mark on every
+// open end with the key colour left out, its top-left corner at the middle of the side minus half
+// its size, both in logical pixels.
+QImage RenderBoard(const TileSetArt& set, int scale, const QImage& atlas, const QImage& mark,
                    const PreviewBoard& board, bool withMarks) {
-    const int tile = set.tileSize;
+    const int tile = set.tileSize * scale;
     QImage image(board.width * tile, board.height * tile, QImage::Format_RGB32);
     QPainter painter(&image);
     MapWidth = board.width;
@@ -61,18 +61,22 @@ QImage RenderBoard(const TileSetArt& set, const QImage& atlas, const QImage& mar
     auto drawMark = [&](int left, int top) {
         for (int y = 0; y < mh; ++y)
             for (int x = 0; x < mw; ++x)
-                if (mark.pixel(x, y) != MarkKeyColour && image.rect().contains(left + x, top + y))
-                    image.setPixel(left + x, top + y, mark.pixel(x, y));
+                if (mark.pixel(x, y) != MarkKeyColour &&
+                    image.rect().contains(left * scale + x, top * scale + y))
+                    image.setPixel(left * scale + x, top * scale + y, mark.pixel(x, y));
     };
+    const int t = set.tileSize;
+    const int halfWidth = set.markSize.width() / 2;
+    const int halfHeight = set.markSize.height() / 2;
     for (int column = 0; column < board.width; ++column)
         for (int row = 0; row < board.height; ++row) {
             const ConnectionMask open = CellOpenEnds(column, row);
-            const int x0 = column * tile;
-            const int y0 = row * tile;
-            if (open & North) drawMark(x0 + tile / 2 - mw / 2, y0 - mh / 2);
-            if (open & East) drawMark(x0 + tile - mw / 2, y0 + tile / 2 - mh / 2);
-            if (open & South) drawMark(x0 + tile / 2 - mw / 2, y0 + tile - mh / 2);
-            if (open & West) drawMark(x0 - mw / 2, y0 + tile / 2 - mh / 2);
+            const int x0 = column * t;
+            const int y0 = row * t;
+            if (open & North) drawMark(x0 + t / 2 - halfWidth, y0 - halfHeight);
+            if (open & East) drawMark(x0 + t - halfWidth, y0 + t / 2 - halfHeight);
+            if (open & South) drawMark(x0 + t / 2 - halfWidth, y0 + t - halfHeight);
+            if (open & West) drawMark(x0 - halfWidth, y0 + t / 2 - halfHeight);
         }
     return image;
 }
@@ -86,41 +90,53 @@ QFont LabelFont() {
 
 } // namespace
 
-QImage PreviewSheet() {
-    constexpr int rowHeight = 300;
+QImage PreviewSheet(int scale) {
+    // The layout in logical pixels: every set's atlas with its tiles doubled, its mark four
+    // times, a solved board of 10 x 10 cells (twice as large for Mini), the board scrambled,
+    // without and with the marks on its open ends, and a
+    // corner of a bigger board four times.
     constexpr int gap = 16;
+    constexpr int label = 24;
+    constexpr int board = 320;
+    constexpr int cells = 10;
+    constexpr int rowHeight = label + board + gap;
     const auto& sets = BuiltInArtwork();
-    QImage sheet(2 * gap + 256 + gap + 160 + gap + 256 + gap + 256 + gap + 512,
-                 static_cast<int>(sets.size()) * rowHeight + gap, QImage::Format_RGB32);
+    const int width = gap + 256 + gap + 160 + gap + 3 * (board + gap) + 512 + gap;
+    QImage sheet(width * scale, (static_cast<int>(sets.size()) * rowHeight + gap) * scale,
+                 QImage::Format_RGB32);
     sheet.fill(QColor(40, 40, 44));
     QPainter painter(&sheet);
+    painter.scale(scale, scale);
     painter.setFont(LabelFont());
     painter.setPen(Qt::white);
     int top = gap;
     std::uint32_t seed = 1;
     for (const TileSetArt& set : sets) {
-        const QImage atlas = DrawAtlas(set);
-        const QImage mark = DrawMark(set);
-        const int cells = 256 / set.tileSize;
-        const PreviewBoard scrambled = MakeBoard(8, 8, seed, 0.0);
-        PreviewBoard solved = MakeBoard(8, 8, seed, 1.0);
-        const PreviewBoard big = MakeBoard(cells, cells, seed + 100, 0.7);
+        const QImage atlas = DrawAtlas(set, scale);
+        const QImage mark = DrawMark(set, scale);
+        const PreviewBoard scrambled = MakeBoard(cells, cells, seed, 0.0);
+        const PreviewBoard solved = MakeBoard(cells, cells, seed, 1.0);
+        const int bigCells = 2 * board / set.tileSize;
+        const PreviewBoard big = MakeBoard(bigCells, bigCells, seed + 100, 0.7);
         ++seed;
         painter.drawText(gap, top + 14, set.name);
         int left = gap;
-        painter.drawImage(QRect(left, top + 24, 256, 256), atlas);
+        painter.drawImage(QRect(left, top + label, 256, 256), atlas);
         left += 256 + gap;
-        painter.drawImage(QRect(left, top + 24, mark.width() * 4, mark.height() * 4), mark);
+        painter.drawImage(
+            QRect(left, top + label, set.markSize.width() * 4, set.markSize.height() * 4), mark);
         left += 160 + gap;
-        const QImage solvedImage = RenderBoard(set, atlas, mark, solved, false);
-        painter.drawImage(QRect(left, top + 24, 256, 256), solvedImage);
-        left += 256 + gap;
-        const QImage scrambledImage = RenderBoard(set, atlas, mark, scrambled, true);
-        painter.drawImage(QRect(left, top + 24, 256, 256), scrambledImage);
-        left += 256 + gap;
-        const QImage bigImage = RenderBoard(set, atlas, mark, big, true);
-        painter.drawImage(QRect(left, top + 24, 512, 256),
-                          bigImage.copy(0, 0, 128, 64).scaled(512, 256));
+        painter.drawImage(QRect(left, top + label, board, board),
+                          RenderBoard(set, scale, atlas, mark, solved, false));
+        left += board + gap;
+        for (bool withMarks : {false, true}) {
+            painter.drawImage(QRect(left, top + label, board, board),
+                              RenderBoard(set, scale, atlas, mark, scrambled, withMarks));
+            left += board + gap;
+        }
+        const QImage bigImage = RenderBoard(set, scale, atlas, mark, big, true);
+        painter.drawImage(QRect(left, top + label, 512, 256),
+                          bigImage.copy(0, 0, 128 * scale, 64 * scale));
         top += rowHeight;
     }
     return sheet;
@@ -145,7 +161,8 @@ QImage DocumentationPicture() {
             MakeBoard(cells, cells, 11 + static_cast<std::uint32_t>(i), 0.7);
         const int left = gap + static_cast<int>(i % 5) * (board + gap);
         const int top = gap + static_cast<int>(i / 5) * (board + label + gap);
-        painter.drawImage(left, top, RenderBoard(set, DrawAtlas(set), DrawMark(set), partly, true));
+        painter.drawImage(left, top,
+                          RenderBoard(set, 1, DrawAtlas(set, 1), DrawMark(set, 1), partly, true));
         painter.drawText(QRect(left, top + board, board, label), Qt::AlignCenter, set.name);
     }
     return picture;

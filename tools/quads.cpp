@@ -53,8 +53,8 @@ void PaintTriangle(QPainter& p, bool lit) {
 
 } // namespace
 
-QImage DrawQuadsTile(ConnectionMask mask) {
-    QImage tile = NewCanvas(Size, Size);
+QImage DrawQuadsTile(ConnectionMask mask, int scale) {
+    QImage tile = NewCanvas(Size, Size, scale);
     QPainter p;
     StartPainting(p, tile);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -76,8 +76,8 @@ QImage DrawQuadsTile(ConnectionMask mask) {
     return tile;
 }
 
-QImage DrawQuadsMark() {
-    QImage mark = NewCanvas(38, 38);
+QImage DrawQuadsMark(int scale) {
+    QImage mark = NewCanvas(38, 38, scale);
     QPainter p;
     StartPainting(p, mark);
     QPolygonF diamond({{19, 5}, {33, 19}, {19, 33}, {5, 19}});

@@ -21,23 +21,24 @@ constexpr double Straight = 4.0;
 constexpr double Kerb = 1.5;
 
 // Pink paving stones, eight pixels square, each with its own shade and a lit upper edge.
-QColor PavingAt(int x, int y) {
-    const int sx = x / 8;
-    const int sy = y / 8;
-    const int ix = x % 8;
-    const int iy = y % 8;
+QColor PavingAt(const Texel& t) {
+    constexpr double stone = 8.0;
+    const int sx = static_cast<int>(t.cx / stone);
+    const int sy = static_cast<int>(t.cy / stone);
+    const double ix = std::fmod(t.cx, stone); // where in its stone the pixel lies
+    const double iy = std::fmod(t.cy, stone);
     const double tone = HashUnit(sx, sy, 31);
-    const double grit = HashUnit(x, y, 32);
+    const double grit = HashUnit(t.x, t.y, 32);
     QColor c = MixColours(QColor(214, 150, 150), QColor(232, 178, 172), tone);
     c = MixColours(c, QColor(190, 120, 124), grit * 0.25);
-    if (ix == 7 || iy == 7) return MixColours(c, QColor(140, 96, 96), 0.7);
-    if (ix == 0 || iy == 0) return MixColours(c, QColor(255, 226, 220), 0.35);
+    if (ix > stone - 1 || iy > stone - 1) return MixColours(c, QColor(140, 96, 96), 0.7);
+    if (ix < 1 || iy < 1) return MixColours(c, QColor(255, 226, 220), 0.35);
     return c;
 }
 
-QColor AsphaltAt(int x, int y) {
-    const double grit = HashUnit(x, y, 41);
-    const double patch = PeriodicFractalNoise(x + 0.5, y + 0.5, Size, 4, 2, 42);
+QColor AsphaltAt(const Texel& t) {
+    const double grit = HashUnit(t.x, t.y, 41);
+    const double patch = PeriodicFractalNoise(t.cx, t.cy, Size, 4, 2, 42);
     QColor c = MixColours(QColor(70, 72, 78), QColor(96, 98, 104), patch);
     if (grit > 0.9)
         c = MixColours(c, QColor(150, 150, 156), 0.5);
@@ -46,14 +47,14 @@ QColor AsphaltAt(int x, int y) {
     return c;
 }
 
-const QImage& Paving() {
-    static const QImage paving = PixelPicture(Size, PavingAt);
-    return paving;
+const QImage& Paving(int scale) {
+    static PictureCache paving([](int s) { return PixelPicture(Size, s, PavingAt); });
+    return paving.At(scale);
 }
 
-const QImage& Asphalt() {
-    static const QImage asphalt = PixelPicture(Size, AsphaltAt);
-    return asphalt;
+const QImage& Asphalt(int scale) {
+    static PictureCache asphalt([](int s) { return PixelPicture(Size, s, AsphaltAt); });
+    return asphalt.At(scale);
 }
 
 QGradientStops RoadProfile() {
@@ -173,13 +174,13 @@ QPointF CornerBetween(ConnectionMask a, ConnectionMask b) {
 
 } // namespace
 
-QImage DrawRoadsTile(ConnectionMask mask) {
-    QImage tile = NewCanvas(Size, Size);
+QImage DrawRoadsTile(ConnectionMask mask, int scale) {
+    QImage tile = NewCanvas(Size, Size, scale);
     QPainter p;
     StartPainting(p, tile);
-    p.drawImage(0, 0, Paving());
+    p.drawImage(0, 0, Paving(scale));
     if (mask == 0) return tile;
-    p.fillPath(PipeOutline(mask, Size, HalfRoad, Straight), QBrush(Asphalt()));
+    p.fillPath(PipeOutline(mask, Size, HalfRoad, Straight), QBrush(Asphalt(scale)));
     if (EndCount(mask) >= 3) {
         // At a junction the kerbs turn the corners instead of running across the other roads.
         for (ConnectionMask end : EndsInOrder) {
@@ -237,8 +238,8 @@ QImage DrawRoadsTile(ConnectionMask mask) {
     return tile;
 }
 
-QImage DrawRoadsMark() {
-    QImage mark = NewCanvas(24, 24);
+QImage DrawRoadsMark(int scale) {
+    QImage mark = NewCanvas(24, 24, scale);
     QPainter p;
     StartPainting(p, mark);
     const QPointF c(12, 12);

@@ -23,25 +23,26 @@ const std::vector<TileSetArt>& BuiltInArtwork() {
     return sets;
 }
 
-QImage DrawTile(const TileSetArt& set, ConnectionMask mask) {
-    const QImage drawn = set.drawTile(mask);
-    if (drawn.size() != QSize(set.tileSize, set.tileSize))
+QImage DrawTile(const TileSetArt& set, ConnectionMask mask, int scale) {
+    const QImage drawn = set.drawTile(mask, scale);
+    const int side = set.tileSize * scale;
+    if (drawn.size() != QSize(side, side))
         throw std::logic_error("a tile of " + set.name.toStdString() + " has the wrong size");
     return OpaqueTile(drawn);
 }
 
-QImage DrawAtlas(const TileSetArt& set) {
-    QImage atlas(4 * set.tileSize, 4 * set.tileSize, QImage::Format_RGB32);
+QImage DrawAtlas(const TileSetArt& set, int scale) {
+    const int side = set.tileSize * scale;
+    QImage atlas(4 * side, 4 * side, QImage::Format_RGB32);
     QPainter painter(&atlas);
     for (ConnectionMask mask = 0; mask <= AllEnds; ++mask)
-        painter.drawImage((mask % 4) * set.tileSize, (mask / 4) * set.tileSize,
-                          DrawTile(set, mask));
+        painter.drawImage((mask % 4) * side, (mask / 4) * side, DrawTile(set, mask, scale));
     return atlas;
 }
 
-QImage DrawMark(const TileSetArt& set) {
-    const QImage drawn = set.drawMark();
-    if (drawn.size() != set.markSize)
+QImage DrawMark(const TileSetArt& set, int scale) {
+    const QImage drawn = set.drawMark(scale);
+    if (drawn.size() != set.markSize * scale)
         throw std::logic_error("the mark of " + set.name.toStdString() + " has the wrong size");
     return KeyedMark(drawn);
 }

@@ -1,5 +1,6 @@
-// Typewriter: black serif letter strokes on lined paper. Vertical strokes are thick stems and
-// horizontal ones thin hairlines, as in a serif typeface, so every side keeps one width.
+// Typewriter: black letter strokes on ruled paper. The strokes are of one weight in every
+// direction, as a typewriter's slab-serif type is: stubs end in a slab serif, bends are round
+// like the bowl of a letter, and strokes meeting in a junction are bracketed.
 #include "tools/noise.h"
 #include "tools/painting.h"
 #include "tools/pieces.h"
@@ -15,162 +16,77 @@ namespace tubix {
 namespace {
 
 constexpr int Size = 32;
-constexpr double StemLeft = 13.0;
-constexpr double StemRight = 19.0;
-constexpr double HairTop = 15.0;
-constexpr double HairBottom = 17.0;
-constexpr double Beyond = 8.0;
+constexpr double HalfStroke = 3.0;
+constexpr double Straight = 5.0; // where a bend leaves the straight, from the side
+constexpr double Bracket = 2.5;  // radius of the curved fill where two strokes meet
 
-QColor PaperAt(int x, int y) {
-    const double fibre = PeriodicFractalNoise(x + 0.5, (y + 0.5) * 3.0, Size, 8, 2, 71);
-    const double speck = HashUnit(x, y, 72);
+// Cream paper with a horizontal fibre, ruled once per row of cells along the cells' lower edge:
+// the strokes, centred in the cell, keep well away from the rule, and cross it only where they
+// run on into the next row.
+QColor PaperAt(const Texel& t) {
+    const double fibre = PeriodicFractalNoise(t.cx, t.cy * 3.0, Size, 8, 2, 71);
+    const double speck = HashUnit(t.x, t.y, 72);
     QColor c = MixColours(QColor(236, 230, 212), QColor(248, 244, 232), fibre);
     if (speck > 0.985) c = MixColours(c, QColor(170, 160, 140), 0.4);
-    if (y % 8 == 3) c = MixColours(c, QColor(120, 160, 220), 0.45);
+    // The rule is a hairline: one device pixel at every scale.
+    if (t.cy > Size - 1.0 / t.scale) c = MixColours(c, QColor(120, 160, 220), 0.45);
     return c;
 }
 
-const QImage& Paper() {
-    static const QImage paper = PixelPicture(Size, PaperAt);
-    return paper;
+const QImage& Paper(int scale) {
+    static PictureCache paper([](int s) { return PixelPicture(Size, s, PaperAt); });
+    return paper.At(scale);
 }
 
-QPainterPath Box(double left, double top, double right, double bottom) {
-    QPainterPath path;
-    path.addRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
-    return path;
+// The brackets of a corner mirrored to its left as well: x runs the other way about the middle.
+QPainterPath BothBrackets(QPointF rightCorner) {
+    QTransform mirror;
+    mirror.translate(Size, 0);
+    mirror.scale(-1, 1);
+    QPainterPath both = CornerFillet(rightCorner, Bracket);
+    both.addPath(mirror.map(CornerFillet(rightCorner, Bracket)));
+    return both;
 }
 
-QPainterPath Mirrored(const QPainterPath& path, bool acrossX, bool acrossY) {
-    QTransform t;
-    t.translate(acrossX ? Size : 0, acrossY ? Size : 0);
-    t.scale(acrossX ? -1 : 1, acrossY ? -1 : 1);
-    return t.map(path);
-}
-
-QPainterPath NorthStem(double to) {
-    return Box(StemLeft, -Beyond, StemRight, to);
-}
-QPainterPath EastHair(double from) {
-    return Box(from, HairTop, Size + Beyond, HairBottom);
-}
-QPainterPath WestHair(double to) {
-    return Box(-Beyond, HairTop, to, HairBottom);
-}
-
-// The north-east bowl: the thick stem swells into a thin hairline, as in a letter's curve.
-QPainterPath NorthEastBowl() {
-    QPainterPath path;
-    path.moveTo(StemLeft, -Beyond);
-    path.lineTo(StemLeft, 4);
-    path.cubicTo(StemLeft, 13.5, 19.5, HairBottom, 28, HairBottom);
-    path.lineTo(Size + Beyond, HairBottom);
-    path.lineTo(Size + Beyond, HairTop);
-    path.lineTo(28, HairTop);
-    path.cubicTo(23, HairTop, StemRight, 11, StemRight, 4);
-    path.lineTo(StemRight, -Beyond);
-    path.closeSubpath();
-    return path;
-}
-
-// The stem of the north stub standing on a bracketed foot serif.
-QPainterPath NorthFoot() {
-    QPainterPath path;
-    path.moveTo(StemLeft, -Beyond);
-    path.lineTo(StemLeft, 14);
-    path.quadTo(StemLeft, 17.5, 9.0, 17.5);
-    path.lineTo(7.5, 17.5);
-    path.lineTo(7.5, 20.0);
-    path.lineTo(24.5, 20.0);
-    path.lineTo(24.5, 17.5);
-    path.lineTo(23.0, 17.5);
-    path.quadTo(StemRight, 17.5, StemRight, 14);
-    path.lineTo(StemRight, -Beyond);
-    path.closeSubpath();
-    return path;
-}
-
-// The hairline of the east stub ending in a ball, as on the arm of an "r".
-QPainterPath EastBall() {
-    QPainterPath path = EastHair(14.0);
-    path.addEllipse(QPointF(13.0, 16.0), 3.4, 3.4);
-    return path;
-}
-
-// The stem of a T meeting the hairline, with brackets on both sides.
-QPainterPath NorthStemOnHair() {
-    QPainterPath path;
-    path.moveTo(StemLeft, -Beyond);
-    path.lineTo(StemLeft, 11.5);
-    path.quadTo(StemLeft, HairTop, 9.5, HairTop);
-    path.lineTo(22.5, HairTop);
-    path.quadTo(StemRight, HairTop, StemRight, 11.5);
-    path.lineTo(StemRight, -Beyond);
-    path.closeSubpath();
-    return path;
+// The north stub: a stroke from the top side down past the middle, standing on a slab serif.
+QPainterPath NorthStub() {
+    constexpr double foot = 18.0;
+    constexpr double slab = 4.0;
+    constexpr double halfSlab = 7.5;
+    QPainterPath stub = NorthArm(Size, HalfStroke, foot);
+    stub.addRect(QRectF(Size / 2.0 - halfSlab, foot, 2 * halfSlab, slab));
+    stub.addPath(BothBrackets({Size / 2.0 + HalfStroke, foot}));
+    return stub;
 }
 
 QPainterPath Strokes(ConnectionMask mask) {
     QPainterPath ink;
     ink.setFillRule(Qt::WindingFill);
-    switch (mask) {
-    case North:
-        ink.addPath(NorthFoot());
-        break;
-    case South:
-        ink.addPath(Mirrored(NorthFoot(), false, true));
-        break;
-    case East:
-        ink.addPath(EastBall());
-        break;
-    case West:
-        ink.addPath(Mirrored(EastBall(), true, false));
-        break;
-    case North | East:
-        ink.addPath(NorthEastBowl());
-        break;
-    case East | South:
-        ink.addPath(Mirrored(NorthEastBowl(), false, true));
-        break;
-    case South | West:
-        ink.addPath(Mirrored(NorthEastBowl(), true, true));
-        break;
-    case West | North:
-        ink.addPath(Mirrored(NorthEastBowl(), true, false));
-        break;
-    case North | East | West:
-        ink.addPath(EastHair(-Beyond));
-        ink.addPath(NorthStemOnHair());
-        break;
-    case East | South | West:
-        ink.addPath(EastHair(-Beyond));
-        ink.addPath(Mirrored(NorthStemOnHair(), false, true));
-        break;
-    default:
-        if (mask & (North | South)) ink.addPath(NorthStem(Size + Beyond));
-        if (mask & East) ink.addPath(EastHair(16));
-        if (mask & West) ink.addPath(WestHair(16));
-        break;
+    if (EndCount(mask) == 1) {
+        ink.addPath(Turned(NorthStub(), EndTurns(mask), Size));
+        return ink.simplified();
     }
-    return ink;
+    ink.addPath(PipeOutline(mask, Size, HalfStroke, Straight));
+    if (EndCount(mask) >= 3) ink.addPath(JunctionFillets(mask, Size, HalfStroke, Bracket));
+    return ink.simplified();
 }
 
 // Typewriter ink is never quite even: the ribbon leaves some places paler than others.
-double InkDensity(int x, int y) {
-    const double blot = PeriodicFractalNoise(x + 0.5, y + 0.5, Size, 8, 2, 73);
-    const double fleck = HashUnit(x, y, 74);
+double InkDensity(const Texel& t) {
+    const double blot = PeriodicFractalNoise(t.cx, t.cy, Size, 8, 2, 73);
+    const double fleck = HashUnit(t.x, t.y, 74);
     return 0.8 + 0.2 * blot - (fleck > 0.93 ? 0.18 : 0.0);
 }
 
 } // namespace
 
-QImage DrawTypewriterTile(ConnectionMask mask) {
-    QImage tile = NewCanvas(Size, Size);
+QImage DrawTypewriterTile(ConnectionMask mask, int scale) {
+    QImage tile = NewCanvas(Size, Size, scale);
     QPainter p;
     StartPainting(p, tile);
-    p.drawImage(0, 0, Paper());
+    p.drawImage(0, 0, Paper(scale));
     if (mask == 0) return tile;
-    QImage ink = NewCanvas(Size, Size);
+    QImage ink = NewCanvas(Size, Size, scale);
     {
         QPainter inkPainter;
         StartPainting(inkPainter, ink);
@@ -181,8 +97,8 @@ QImage DrawTypewriterTile(ConnectionMask mask) {
     return tile;
 }
 
-QImage DrawTypewriterMark() {
-    QImage mark = NewCanvas(39, 34);
+QImage DrawTypewriterMark(int scale) {
+    QImage mark = NewCanvas(39, 34, scale);
     QPainter p;
     StartPainting(p, mark);
     // A quick circle by hand: a little more than one turn, slightly tilted, the ends crossing.

@@ -34,13 +34,14 @@ TEST(ArtworkFiles, CommittedFilesAreWhatTheGeneratorDraws) {
     }
 }
 
-TEST(ArtworkFiles, TwentyBitmapsASoundAndAnIcon) {
+TEST(ArtworkFiles, TwentyBitmapsAtThreeScalesASoundAndAnIcon) {
     std::set<QString> paths;
     for (const ArtworkFile& file : DrawArtworkFiles())
         paths.insert(file.path);
     std::set<QString> expected = {"sounds/click.wav", "icons/tubix.png"};
     for (int number = 1; number <= 20; ++number)
-        expected.insert(QStringLiteral("bitmaps/%1.bmp").arg(number));
+        for (const char* name : {"bitmaps/%1.bmp", "bitmaps/%1@2x.bmp", "bitmaps/%1@3x.bmp"})
+            expected.insert(QString::fromLatin1(name).arg(number));
     EXPECT_EQ(paths, expected);
 }
 

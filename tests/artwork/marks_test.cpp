@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace tubix {
 namespace {
@@ -18,21 +19,24 @@ bool LooksLimeTinted(QRgb pixel) {
     return pixel != MarkKeyColour && qGreen(pixel) > std::max(qRed(pixel), qBlue(pixel)) + 40;
 }
 
-class EveryMark : public testing::TestWithParam<int> {
+// Every set's mark at every scale.
+class EveryMark : public testing::TestWithParam<std::tuple<int, int>> {
   protected:
-    const TileSetArt& Set() const { return BuiltInArtwork()[GetParam()]; }
+    const TileSetArt& Set() const { return BuiltInArtwork()[std::get<0>(GetParam())]; }
+    int Scale() const { return std::get<1>(GetParam()); }
     QImage CommittedMark() const {
-        return QImage(BuiltInBitmapPath(Set().markNumber)).convertToFormat(QImage::Format_RGB32);
+        return QImage(BuiltInBitmapPath(Set().markNumber, Scale()))
+            .convertToFormat(QImage::Format_RGB32);
     }
 };
 
 TEST_P(EveryMark, CommittedMarkIsWhatTheGeneratorDraws) {
-    EXPECT_EQ(CommittedMark(), DrawMark(Set()));
+    EXPECT_EQ(CommittedMark(), DrawMark(Set(), Scale()));
 }
 
 TEST_P(EveryMark, BorderIsPureLime) {
     const QImage mark = CommittedMark();
-    ASSERT_EQ(mark.size(), Set().markSize);
+    ASSERT_EQ(mark.size(), Set().markSize * Scale());
     for (int x = 0; x < mark.width(); ++x) {
         EXPECT_EQ(mark.pixel(x, 0), MarkKeyColour) << x;
         EXPECT_EQ(mark.pixel(x, mark.height() - 1), MarkKeyColour) << x;
@@ -62,10 +66,13 @@ TEST_P(EveryMark, MarkIsBigEnoughToSeeAndLeavesTheBoardVisible) {
     EXPECT_LT(drawn, area * 3 / 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltInSets, EveryMark, testing::Range(0, 10),
-                         [](const testing::TestParamInfo<int>& info) {
-                             QString name = BuiltInArtwork()[info.param].name;
-                             return name.remove(' ').toStdString();
+INSTANTIATE_TEST_SUITE_P(BuiltInSets, EveryMark,
+                         testing::Combine(testing::Range(0, 10),
+                                          testing::ValuesIn(BuiltInBitmapScales)),
+                         [](const testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             QString name = BuiltInArtwork()[std::get<0>(info.param)].name;
+                             return name.remove(' ').toStdString() + "At" +
+                                    std::to_string(std::get<1>(info.param)) + "x";
                          });
 
 TEST(KeyedMark, HalfCoveredEdgesTakeTheMarksColourOrDropOut) {

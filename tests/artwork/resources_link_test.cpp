@@ -15,6 +15,13 @@ TEST(ResourceLibrary, PipesAtlasLoadsFromTheCompiledResources) {
     EXPECT_EQ(atlas.size(), QSize(128, 128));
 }
 
+TEST(ResourceLibrary, ScaledAtlasLoadsWithItsScaleAsDevicePixelRatio) {
+    const QImage atlas(BuiltInBitmapPath(1, 2));
+    ASSERT_FALSE(atlas.isNull());
+    EXPECT_EQ(atlas.size(), QSize(256, 256));
+    EXPECT_EQ(atlas.devicePixelRatio(), 2.0);
+}
+
 TEST(ResourceLibrary, SoundAndIconAreCompiledIn) {
     EXPECT_TRUE(QFile::exists(ClickSoundPath));
     EXPECT_TRUE(QFile::exists(ProgramIconPath));

@@ -41,6 +41,8 @@ TEST(ArtworkFiles, TwentyBitmapsASoundAndAnIcon) {
     std::set<QString> expected = {"sounds/click.wav", "icons/tubix.png"};
     for (int number = 1; number <= 20; ++number)
         expected.insert(QStringLiteral("bitmaps/%1.bmp").arg(number));
+    for (int size : {16, 48, 64, 128, 256})
+        expected.insert(QStringLiteral("icons/hicolor/%1x%1/tubix.png").arg(size));
     EXPECT_EQ(paths, expected);
 }
 

@@ -47,9 +47,10 @@ install: deps
 	cmake --build $(BUILD) --target tubix tubix_dist_files
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
 
-# Removes what the last `make install` put in place.
+# Removes what the last `make install` put in place; give it the same DESTDIR, since the list
+# of installed files leaves DESTDIR out.
 uninstall:
-	xargs -r -d '\n' rm -f -- < $(BUILD)/install_manifest.txt
+	sed 's|^|$(DESTDIR)|' $(BUILD)/install_manifest.txt | xargs -r -d '\n' rm -f --
 
 # The Debian package, in $(PACKAGE_BUILD)/tubix_<version>_<architecture>.deb.
 package: deps

@@ -2,10 +2,12 @@
 BUILD          ?= build
 SANITIZE_BUILD ?= build-sanitize
 BENCH_BUILD    ?= build-bench
+PACKAGE_BUILD  ?= build-package
+PREFIX         ?= /usr/local
 GENERATOR      := -G Ninja
 CTEST_FLAGS    := --output-on-failure --timeout 600 -j $(shell nproc)
 
-.PHONY: deps build run test bench sanitize preview install clean
+.PHONY: deps build run test bench sanitize preview install uninstall package clean
 
 deps:
 	@scripts/install-deps
@@ -23,7 +25,7 @@ test: build
 sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTUBIX_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD)
-	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest $(CTEST_FLAGS) -LE e2e
+	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest $(CTEST_FLAGS) -LE 'e2e|package'
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DTUBIX_TESTS=OFF -DTUBIX_BENCH=ON
@@ -41,5 +43,21 @@ preview: deps
 	./$(BUILD)/tools/tubix_artwork --preview preview/tilesets@2x.png --preview-scale 2
 	./$(BUILD)/tools/tubix_artwork --preview preview/tilesets@3x.png --preview-scale 3
 
+# Installs the game below PREFIX (default /usr/local), or below DESTDIR/PREFIX when DESTDIR is
+# given: the program, its menu entry, metainfo, icons and man page.
+install: deps
+	cmake -S . -B $(BUILD) $(GENERATOR) -DTUBIX_WERROR=ON -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build $(BUILD) --target tubix tubix_dist_files
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
+
+# Removes what the last `make install` put in place; give it the same DESTDIR, since the list
+# of installed files leaves DESTDIR out.
+uninstall:
+	sed 's|^|$(DESTDIR)|' $(BUILD)/install_manifest.txt | xargs -r -d '\n' rm -f --
+
+# The Debian package, in $(PACKAGE_BUILD)/tubix_<version>_<architecture>.deb.
+package: deps
+	scripts/build-package $(PACKAGE_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)

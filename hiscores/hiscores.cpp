@@ -2,6 +2,7 @@
 
 #include "core/board.h"
 #include "hiscores/hiscoreline.h"
+#include "hiscores/hiscorelocation.h"
 #include "settings/registryio.h"
 
 #include <QCoreApplication>
@@ -20,8 +21,8 @@ constexpr std::size_t TimeTextLength = 11;
 
 QString ChosenDirectory;
 
-QString CurrentHiscorePath() {
-    return QDir(HiscoreDirectory()).filePath(HiscoreFileName(MapWidth, MapHeight));
+QString CurrentHiscorePath(const QString& directory) {
+    return QDir(directory).filePath(HiscoreFileName(MapWidth, MapHeight));
 }
 
 void KeepCapacity(HiscoreTable& table) {
@@ -51,7 +52,8 @@ void SetHiscoreDirectory(const QString& directory) {
 }
 
 QString HiscoreDirectory() {
-    return ChosenDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : ChosenDirectory;
+    return ChosenDirectory.isEmpty() ? HiscoreDirectoryFor(QCoreApplication::applicationDirPath())
+                                     : ChosenDirectory;
 }
 
 QString HiscoreFileName(int width, int height) {
@@ -59,7 +61,7 @@ QString HiscoreFileName(int width, int height) {
 }
 
 void LoadHiscores(HiscoreTable& table) {
-    const QString path = CurrentHiscorePath();
+    const QString path = CurrentHiscorePath(HiscoreDirectory());
     if (!QFileInfo::exists(path)) {
         table.Clear();
         return;
@@ -73,10 +75,12 @@ void LoadHiscores(HiscoreTable& table) {
 }
 
 void SaveHiscores(HiscoreTable& table) {
-    const QString path = CurrentHiscorePath();
+    const QString directory = HiscoreDirectory();
+    const QString path = CurrentHiscorePath(directory);
     KeepCapacity(table);
-    // The folder exists already after the first save; the write reports any real failure.
-    QDir(HiscoreDirectory()).mkdir(HiscoreFolder);
+    // The folders exist already after the first save, and the player's data folder may not
+    // exist before it; the write reports any real failure.
+    QDir(directory).mkpath(HiscoreFolder);
     for (int i = 0; i < table.Count(); ++i)
         table.Replace(i, EncodeHiscoreLine(table.Get(i), MapWidth, MapHeight));
     table.WriteToFile(path);

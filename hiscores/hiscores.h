@@ -11,8 +11,9 @@ namespace tubix {
 // A table keeps the 50 best times of its board size.
 inline constexpr int HiscoreCapacity = 50;
 
-// The hiscore files live below the executable's directory. Tests point them elsewhere; an
-// empty directory goes back to the executable's.
+// The hiscore files live below the executable's directory, or below the player's data folder
+// when the program is installed or its directory cannot be written (hiscorelocation.h). Tests
+// point them elsewhere; an empty directory goes back to that choice.
 void SetHiscoreDirectory(const QString& directory);
 QString HiscoreDirectory();
 

@@ -58,6 +58,9 @@ std::vector<ArtworkFile> DrawArtworkFiles() {
         }
     files.push_back({QStringLiteral("sounds/click.wav"), ClickSoundWav()});
     files.push_back({QStringLiteral("icons/tubix.png"), EncodePng(ProgramIcon())});
+    for (int size : ThemeIconSizes)
+        files.push_back({QStringLiteral("icons/hicolor/%1x%1/tubix.png").arg(size),
+                         EncodePng(ThemeIcon(size))});
     return files;
 }
 

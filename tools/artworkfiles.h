@@ -18,7 +18,9 @@ QByteArray EncodeBmp(const QImage& image);
 QByteArray EncodePng(const QImage& image);
 
 // Every file of the built-in artwork: bitmaps/1.bmp .. bitmaps/20.bmp, each also at the higher
-// scales as bitmaps/1@2x.bmp, bitmaps/1@3x.bmp and so on, sounds/click.wav and icons/tubix.png.
+// scales as bitmaps/1@2x.bmp, bitmaps/1@3x.bmp and so on, sounds/click.wav and icons/tubix.png;
+// and the program icon at the other sizes of the desktop's icon theme,
+// icons/hicolor/<size>x<size>/tubix.png, which is installed but not compiled in.
 std::vector<ArtworkFile> DrawArtworkFiles();
 
 // Writes every artwork file below `resourcesDir`, each one atomically, so that a failure

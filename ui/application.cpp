@@ -9,6 +9,8 @@ namespace tubix {
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Tubix"));
     setApplicationVersion(QStringLiteral("1.2"));
+    // Lets the desktop match the window to the installed menu entry and its icon.
+    setDesktopFileName(QStringLiteral(TUBIX_APP_ID));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -42,6 +42,8 @@ TEST(ArtworkFiles, TwentyBitmapsAtThreeScalesASoundAndAnIcon) {
     for (int number = 1; number <= 20; ++number)
         for (const char* name : {"bitmaps/%1.bmp", "bitmaps/%1@2x.bmp", "bitmaps/%1@3x.bmp"})
             expected.insert(QString::fromLatin1(name).arg(number));
+    for (int size : {16, 48, 64, 128, 256})
+        expected.insert(QStringLiteral("icons/hicolor/%1x%1/tubix.png").arg(size));
     EXPECT_EQ(paths, expected);
 }
 

@@ -11,24 +11,6 @@
 namespace e2e {
 namespace {
 
-// The clicks that give every cell its turns: one or two left clicks, or one right click for
-// three clockwise turns.
-QList<PointerClick> SolvingClicks(const QRect& window, const Board& board,
-                                  const std::vector<int>& turns) {
-    QList<PointerClick> clicks;
-    for (int row = 0; row < board.rows; ++row)
-        for (int column = 0; column < board.columns; ++column) {
-            const QPoint centre = window.topLeft() + board.Cell(column, row).center();
-            const int count = turns[static_cast<std::size_t>(row * board.columns + column)];
-            if (count == 3)
-                clicks << PointerClick{centre, Button::Right};
-            else
-                for (int i = 0; i < count; ++i)
-                    clicks << PointerClick{centre, Button::Left};
-        }
-    return clicks;
-}
-
 // Opens the hiscore list with F4, returns its picture and closes it again with F4.
 QImage HiscoreListPicture(const XDesktop& desktop, WindowId mainWindow) {
     desktop.Keys(mainWindow, {QStringLiteral("F4")});

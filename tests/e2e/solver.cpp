@@ -127,4 +127,20 @@ std::optional<std::vector<int>> SolveTurns(const Board& board) {
     return Solver(board).Solve();
 }
 
+QList<PointerClick> SolvingClicks(const QRect& window, const Board& board,
+                                  const std::vector<int>& turns) {
+    QList<PointerClick> clicks;
+    for (int row = 0; row < board.rows; ++row)
+        for (int column = 0; column < board.columns; ++column) {
+            const QPoint centre = window.topLeft() + board.Cell(column, row).center();
+            const int count = turns[static_cast<std::size_t>(row * board.columns + column)];
+            if (count == 3)
+                clicks << PointerClick{centre, Button::Right};
+            else
+                for (int i = 0; i < count; ++i)
+                    clicks << PointerClick{centre, Button::Left};
+        }
+    return clicks;
+}
+
 } // namespace e2e

@@ -12,7 +12,15 @@ namespace {
 
 const QString ProgramFolder = QStringLiteral("program");
 const QString ConfigFolder = QStringLiteral("config");
+const QString DataFolder = QStringLiteral("data");
 const QString RuntimeFolder = QStringLiteral("runtime");
+
+// The file of a board size's table below the folder that holds the tables.
+QString HiscoreFile(int width, int height) {
+    return QStringLiteral("Hiscores/Tubix.%1x%2")
+        .arg(width, 2, 10, QLatin1Char('0'))
+        .arg(height, 2, 10, QLatin1Char('0'));
+}
 
 } // namespace
 
@@ -22,16 +30,17 @@ TubixProcess::TubixProcess(const XServer& server) : environment_(server.Environm
         return;
     }
     const QDir root(folder_.path());
-    for (const QString& name : {ProgramFolder, ConfigFolder, RuntimeFolder})
+    for (const QString& name : {ProgramFolder, ConfigFolder, DataFolder, RuntimeFolder})
         root.mkpath(name);
     QFile::setPermissions(root.filePath(RuntimeFolder),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString copy = root.filePath(ProgramFolder + QStringLiteral("/tubix"));
-    if (!QFile::copy(QStringLiteral(TUBIX_PROGRAM), copy)) {
+    program_ = root.filePath(ProgramFolder + QStringLiteral("/tubix"));
+    if (!QFile::copy(QStringLiteral(TUBIX_PROGRAM), program_)) {
         error_ = QStringLiteral("cannot copy " TUBIX_PROGRAM);
         return;
     }
     environment_.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(ConfigFolder));
+    environment_.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(DataFolder));
     environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(RuntimeFolder));
     environment_.insert(QStringLiteral("HOME"), folder_.path());
 }
@@ -63,15 +72,19 @@ void TubixProcess::WriteSettings(const QByteArray& content) const {
 }
 
 QString TubixProcess::HiscorePath(int width, int height) const {
-    return folder_.filePath(QStringLiteral("%1/Hiscores/Tubix.%2x%3")
-                                .arg(ProgramFolder)
-                                .arg(width, 2, 10, QLatin1Char('0'))
-                                .arg(height, 2, 10, QLatin1Char('0')));
+    return folder_.filePath(ProgramFolder + u'/' + HiscoreFile(width, height));
+}
+
+QString TubixProcess::DataPath() const {
+    return folder_.filePath(DataFolder);
+}
+
+QString TubixProcess::DataHiscorePath(int width, int height) const {
+    return DataPath() + QStringLiteral("/Quillfen/Tubix/") + HiscoreFile(width, height);
 }
 
 void TubixProcess::Start() {
-    process_ = StartChild(folder_.filePath(ProgramFolder + QStringLiteral("/tubix")), {},
-                          environment_, folder_.path());
+    process_ = StartChild(program_, {}, environment_, folder_.path());
     process_->waitForStarted(20000);
 }
 

@@ -12,7 +12,8 @@
 namespace e2e {
 
 // The built program, run from a copy in a temporary folder (so that its hiscores land there)
-// with its settings in a temporary configuration folder, on the test's X server.
+// with its settings and data in temporary configuration and data folders, on the test's X
+// server.
 class TubixProcess {
   public:
     explicit TubixProcess(const XServer& server);
@@ -30,6 +31,12 @@ class TubixProcess {
     void WriteSettings(const QByteArray& content) const;
     // The hiscore file of a board size, beside the copied program.
     QString HiscorePath(int width, int height) const;
+    // The player's data folder ($XDG_DATA_HOME), and the hiscore file of a board size in it.
+    QString DataPath() const;
+    QString DataHiscorePath(int width, int height) const;
+
+    // Runs this program instead of the copy, for example one installed into a temporary folder.
+    void UseProgram(const QString& program) { program_ = program; }
 
     void Start();
     // True once the process has ended by itself within the wait.
@@ -44,6 +51,7 @@ class TubixProcess {
     QProcessEnvironment environment_;
     QTemporaryDir folder_;
     QString error_;
+    QString program_;
     std::unique_ptr<QProcess> process_;
 };
 

@@ -82,6 +82,12 @@ QImage XDesktop::Grab(WindowId window) const {
     return ok ? ReadXwd(dump) : QImage();
 }
 
+QString XDesktop::Property(WindowId window, const QString& name) const {
+    return QString::fromUtf8(
+               Run(QStringLiteral("xprop"), {QStringLiteral("-id"), Id(window), name}))
+        .trimmed();
+}
+
 void XDesktop::Click(const QList<PointerClick>& clicks) const {
     // One xdotool run for all clicks: quick, and the presses arrive as fast as a player's. The
     // server handles the fake events in order, so each press lands where the pointer was moved.

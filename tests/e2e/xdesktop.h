@@ -41,6 +41,8 @@ class XDesktop {
     bool IsViewable(WindowId window) const;
     // The window's pixels as they are on the screen; null when it is gone.
     QImage Grab(WindowId window) const;
+    // A property of the window as xprop shows it, for example `WM_CLASS(STRING) = "a", "b"`.
+    QString Property(WindowId window, const QString& name) const;
 
     // Presses and releases the buttons at the screen points, one after the other.
     void Click(const QList<PointerClick>& clicks) const;

@@ -131,7 +131,7 @@ void PaintKnob(QPainter& p, int side, double width) {
 QImage SmoothSquare(int side, ConnectionMask mask) {
     const double unit = side / 16.0;
     const double halfWidth = unit;
-    QImage square = NewCanvas(side, side);
+    QImage square = NewCanvas(side, side, 1);
     QPainter p;
     StartPainting(p, square);
     PaintBevelledFace(p, side, std::max(1.0, std::round(side / 64.0)), unit);

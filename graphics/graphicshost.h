@@ -10,9 +10,14 @@ namespace tubix {
 // The two images of the active tile set. The main window owns them from start-up until it
 // closes; loading a tile set replaces the pictures inside, never the object.
 struct TileImages {
+    // At the canvas's scale, which is their device pixel ratio.
     QImage TileAtlas;
     QImage MarkImage;
     QRgb MarkKeyColor = qRgb(0, 255, 0); // pixels of exactly this colour are not drawn
+    // A custom set's pictures as read from its files, from which the two above are made at
+    // every scale; null for a built-in set.
+    QImage CustomAtlas;
+    QImage CustomMark;
 };
 
 // What the tile sets and the renderer need from the main window.
@@ -22,11 +27,14 @@ class GraphicsHost {
 
     virtual TileImages& Images() = 0;
 
-    // The canvas of the display surface: exactly the board's pixel size after a fit.
+    // The canvas of the display surface: exactly the board's size in logical pixels after a
+    // fit, CanvasScale() device pixels to each of them.
     virtual QImage& Canvas() = 0;
-    // The given part of the canvas changed and must be shown.
+    // The device pixels per logical pixel of the canvas, a whole number (see devicescale.h).
+    virtual int CanvasScale() = 0;
+    // The given part of the canvas, in logical pixels, changed and must be shown.
     virtual void CanvasChanged(const QRect& area) = 0;
-    // Resizes the display surface and its canvas.
+    // Resizes the display surface and its canvas; sizes in logical pixels.
     virtual void SetDisplaySize(int width, int height) = 0;
 
     // The check mark of "&Mark ends".

@@ -1,6 +1,7 @@
 #include "graphics/imagefiles.h"
 
 #include "graphics/bmpdecoder.h"
+#include "graphics/devicescale.h"
 #include "resources/builtinresources.h"
 
 #include <QDir>
@@ -52,8 +53,11 @@ BitmapFile ReadBitmapFile(const QString& path) {
     return {image, QString()};
 }
 
-QImage LoadBuiltInImage(int number) {
-    return ForDrawing(QImage(BuiltInBitmapPath(number)));
+QImage LoadBuiltInImage(int number, int scale) {
+    const int drawn = BuiltInDrawnScale(scale);
+    QImage image = ForDrawing(QImage(BuiltInBitmapPath(number, drawn)));
+    image.setDevicePixelRatio(drawn);
+    return EnlargedPicture(image, scale / drawn);
 }
 
 } // namespace tubix

@@ -21,8 +21,9 @@ struct BitmapFile {
 // error, and so is a picture whose pixel data is incomplete.
 BitmapFile ReadBitmapFile(const QString& path);
 
-// The built-in image with the given number (1..20), opaque 32 bits per pixel; null when the
-// program carries no such image.
-QImage LoadBuiltInImage(int number);
+// The built-in image with the given number (1..20) for a canvas of the given scale, opaque 32
+// bits per pixel, with that scale as its device pixel ratio: the artwork drawn at that
+// resolution, or at a divisor of it enlarged. Null when the program carries no such image.
+QImage LoadBuiltInImage(int number, int scale = 1);
 
 } // namespace tubix

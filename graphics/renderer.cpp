@@ -1,5 +1,6 @@
 #include "graphics/renderer.h"
 
+#include "graphics/devicescale.h"
 #include "graphics/graphicshost.h"
 #include "graphics/tilesets.h"
 
@@ -25,7 +26,9 @@ void PaintTile(QPainter& painter, const QImage& atlas, int column, int row, int 
     const int width = CurrentTileSet.TileWidth;
     const int height = CurrentTileSet.TileHeight;
     const PixelRect source = TileSourceRect(atlas, width, height, mask % 16);
-    const QRect sourceRect(source.Left, source.Top, width, height);
+    // The atlas is at the canvas's scale: its tiles are that many device pixels a side.
+    const int scale = qRound(atlas.devicePixelRatio());
+    const QRect sourceRect(source.Left * scale, source.Top * scale, width * scale, height * scale);
     const QRect target = CellRect(column, row);
     // A tile without area draws nothing; QPainter would read an empty source as "all of it".
     if (target.isEmpty()) return;
@@ -56,13 +59,14 @@ const QImage& KeyedMark(const TileImages& images) {
         }
         // With every alpha either 0 or 255 the pixels are premultiplied already.
         keyed.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+        keyed.setDevicePixelRatio(images.MarkImage.devicePixelRatio());
     }
     return keyed;
 }
 
 QRect PaintMark(QPainter& painter, const QImage& mark, int x, int y) {
     painter.drawImage(x, y, mark);
-    return QRect(QPoint(x, y), mark.size());
+    return QRect(QPoint(x, y), LogicalSize(mark));
 }
 
 // Each mark is centred on the middle of its side of the cell, the halves of tile and mark
@@ -85,7 +89,7 @@ QRect PaintCellMarks(QPainter& painter, const QImage& mark, int column, int row,
 }
 
 void ReportChange(const QRect& area) {
-    const QRect visible = area & Host().Canvas().rect();
+    const QRect visible = area & QRect(QPoint(0, 0), LogicalSize(Host().Canvas()));
     if (!visible.isEmpty()) Host().CanvasChanged(visible);
 }
 
@@ -123,7 +127,7 @@ template <typename Paint> void PaintMarks(Paint paint) {
 
 PixelRect TileSourceRect(const QImage& atlas, int width, int height, int mask) {
     const int position = mask * width;
-    const int atlasWidth = atlas.width();
+    const int atlasWidth = LogicalSize(atlas).width();
     // An atlas without pixels has no rows to count in; the tile then starts at its corner.
     const int left = atlasWidth > 0 ? position % atlasWidth : 0;
     const int top = atlasWidth > 0 ? height * (position / atlasWidth) : 0;

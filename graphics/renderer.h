@@ -28,7 +28,7 @@ void DrawMap();
 // Draws one cell with the tile of `mask`; coordinates beyond the board wrap onto it.
 void DrawTile(int column, int row, int mask);
 // The `width` x `height` tile of `mask` inside `atlas`, counted in rows of the atlas's real
-// width.
+// width; in logical pixels, as the tile sizes are.
 PixelRect TileSourceRect(const QImage& atlas, int width, int height, int mask);
 // Marks every open end of the board and checks "Mark ends".
 void DrawMarks();

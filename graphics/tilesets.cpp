@@ -1,6 +1,7 @@
 #include "graphics/tilesets.h"
 
 #include "core/board.h"
+#include "graphics/devicescale.h"
 #include "graphics/graphicshost.h"
 #include "graphics/imagefiles.h"
 #include "graphics/profile.h"
@@ -37,6 +38,19 @@ bool IsExistingFile(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
+// The active set's pictures at the canvas's scale: a built-in set's artwork drawn at that
+// resolution, a custom set's pictures enlarged pixel by pixel.
+void MakeTileSetImages(TileImages& images) {
+    const int scale = Host->CanvasScale();
+    if (CurrentTileSet.TileBitmapId == CustomTileSet) {
+        images.TileAtlas = EnlargedPicture(images.CustomAtlas, scale);
+        images.MarkImage = EnlargedPicture(images.CustomMark, scale);
+        return;
+    }
+    images.MarkImage = LoadBuiltInImage(CurrentTileSet.MarkBitmapId, scale);
+    images.TileAtlas = LoadBuiltInImage(CurrentTileSet.TileBitmapId, scale);
+}
+
 // Makes the set of the ".set" file at `path` the active one and returns an empty text, or
 // returns the failure message and changes nothing.
 QString ApplyCustomTileSet(const QString& path) {
@@ -54,13 +68,14 @@ QString ApplyCustomTileSet(const QString& path) {
     if (!mark.Error.isEmpty()) return failure + u'\n' + mark.Error;
 
     TileImages& images = Host->Images();
-    images.TileAtlas = atlas.Image;
-    images.MarkImage = mark.Image;
+    images.CustomAtlas = atlas.Image;
+    images.CustomMark = mark.Image;
     images.MarkKeyColor = qRgb(ColorPart(profile, QStringLiteral("Red"), 0),
                                ColorPart(profile, QStringLiteral("Green"), 255),
                                ColorPart(profile, QStringLiteral("Blue"), 0));
     CurrentTileSet = {CustomTileSet, atlas.Image.width() / 4, atlas.Image.height() / 4,
                       CustomTileSet, mark.Image.width(),      mark.Image.height()};
+    MakeTileSetImages(images);
     FitDisplay(MapWidth, MapHeight);
     WriteRegString(SettingsKey, CustomTileSetValue, path);
     WriteRegInteger(SettingsKey, TileSetValue, CustomTileSet);
@@ -84,9 +99,14 @@ void SelectTileSet(int index) {
     images.MarkKeyColor = Lime;
     WriteRegInteger(SettingsKey, TileSetValue, index);
     FitDisplay(MapWidth, MapHeight);
-    images.MarkImage = LoadBuiltInImage(CurrentTileSet.MarkBitmapId);
-    images.TileAtlas = LoadBuiltInImage(CurrentTileSet.TileBitmapId);
+    images.CustomAtlas = QImage();
+    images.CustomMark = QImage();
+    MakeTileSetImages(images);
     DisplayPaint();
+}
+
+void ScaleTileSetImages() {
+    MakeTileSetImages(Host->Images());
 }
 
 void LoadCustomTileSet(const QString& path) {

@@ -59,4 +59,8 @@ void LoadCustomTileSet(const QString& path);
 // The choice at start-up: the stored custom set, the stored built-in set or Pipes.
 void RestoreTileSet();
 
+// Makes the active set's pictures again at the host's canvas scale, after that changed (the
+// window moved to a screen of another ratio). Stores nothing; the caller redraws the board.
+void ScaleTileSetImages();
+
 } // namespace tubix

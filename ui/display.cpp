@@ -1,5 +1,7 @@
 #include "display.h"
 
+#include "graphics/devicescale.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,23 +15,32 @@ TDisplay::TDisplay(QWidget* parent) : QWidget(parent) {
 }
 
 void TDisplay::SetCanvasSize(int width, int height) {
-    width = std::max(width, 0);
-    height = std::max(height, 0);
-    canvas_ = QImage(width, height, QImage::Format_RGB32);
-    canvas_.fill(Qt::black);
-    stale_ = true;
-    setFixedSize(width, height);
+    size_ = QSize(std::max(width, 0), std::max(height, 0));
+    scale_ = CanvasScaleFor(devicePixelRatioF());
+    MakeCanvas();
+    setFixedSize(size_);
     update();
 }
 
+void TDisplay::MakeCanvas() {
+    canvas_ = QImage(size_ * scale_, QImage::Format_RGB32);
+    canvas_.setDevicePixelRatio(scale_);
+    canvas_.fill(Qt::black);
+    stale_ = true;
+}
+
 void TDisplay::CanvasChanged(const QRect& area) {
-    if (area.contains(canvas_.rect()))
-        stale_ = false;
-    if (!painting_)
-        update(area);
+    if (area.contains(QRect(QPoint(0, 0), size_))) stale_ = false;
+    if (!painting_) update(area);
 }
 
 void TDisplay::paintEvent(QPaintEvent* event) {
+    // The window moved to a screen of another ratio: the board is drawn anew at the new scale.
+    if (const int scale = CanvasScaleFor(devicePixelRatioF()); scale != scale_) {
+        scale_ = scale;
+        MakeCanvas();
+        if (OnScaleChange) OnScaleChange();
+    }
     if (stale_ && OnPaint) {
         painting_ = true;
         struct Reset {
@@ -40,14 +51,20 @@ void TDisplay::paintEvent(QPaintEvent* event) {
         stale_ = false;
     }
     QPainter painter(this);
-    painter.drawImage(event->rect(), canvas_, event->rect());
+    // Shown one to one at whole-number ratios; between them the canvas of the next larger scale
+    // is scaled down smoothly. The whole canvas is drawn under the clip, so that the smoothing
+    // at the edge of a repainted part reads the same neighbours as a full repaint.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setClipRegion(event->region());
+    painter.drawImage(QPoint(0, 0), canvas_);
 }
 
 void TDisplay::mousePressEvent(QMouseEvent* event) {
-    if (OnMouseDown)
-        OnMouseDown(event->button(), event->position().toPoint());
+    if (OnMouseDown) OnMouseDown(event->button(), event->position().toPoint());
 }
 
-void TDisplay::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void TDisplay::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
 
 } // namespace tubix

@@ -18,12 +18,17 @@ class TDisplay : public QWidget {
   public:
     explicit TDisplay(QWidget* parent = nullptr);
 
+    // The canvas holds CanvasScale() device pixels to each logical pixel of the widget.
     QImage& Canvas() { return canvas_; }
+    int CanvasScale() const { return scale_; }
+    // Sizes in logical pixels; the scale follows the screen the widget is on.
     void SetCanvasSize(int width, int height);
     // Shows a changed part of the canvas.
     void CanvasChanged(const QRect& area);
 
     std::function<void()> OnPaint;
+    // The canvas was made anew at another scale; the pictures must follow before the redraw.
+    std::function<void()> OnScaleChange;
     std::function<void(Qt::MouseButton button, QPoint pos)> OnMouseDown;
 
   protected:
@@ -32,6 +37,10 @@ class TDisplay : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    void MakeCanvas();
+
+    QSize size_;
+    int scale_ = 1;
     QImage canvas_;
     bool painting_ = false;
     bool stale_ = true;

@@ -191,6 +191,7 @@ void TMainForm::CreateBoardArea() {
 
     Display = new TDisplay;
     Display->OnPaint = [] { DisplayPaint(); };
+    Display->OnScaleChange = [] { ScaleTileSetImages(); };
     Display->OnMouseDown = [this](Qt::MouseButton button, QPoint pos) {
         DisplayMouseDown(button, pos);
     };
@@ -399,6 +400,8 @@ TimeOfDay TMainForm::CurrentTimeOfDay() {
 // --- GraphicsHost ---
 
 QImage& TMainForm::Canvas() { return Display->Canvas(); }
+
+int TMainForm::CanvasScale() { return Display->CanvasScale(); }
 
 void TMainForm::CanvasChanged(const QRect& area) { Display->CanvasChanged(area); }
 

@@ -112,6 +112,7 @@ class TMainForm : public QMainWindow,
     // GraphicsHost
     TileImages& Images() override { return images_; }
     QImage& Canvas() override;
+    int CanvasScale() override;
     void CanvasChanged(const QRect& area) override;
     void SetDisplaySize(int width, int height) override;
     void SetSizeText(const QString& text) override;

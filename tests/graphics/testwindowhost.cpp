@@ -35,7 +35,8 @@ QSize TestWindowHost::FrameExtra() const {
 
 void TestWindowHost::SetDisplaySize(int width, int height) {
     display->resize(width, height);
-    canvas = QImage(width, height, QImage::Format_RGB32);
+    canvas = QImage(width * scale, height * scale, QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(scale);
     canvas.fill(Qt::black);
 }
 

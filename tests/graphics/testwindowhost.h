@@ -24,6 +24,7 @@ class TestWindowHost : public GraphicsHost {
 
     TileImages& Images() override { return images; }
     QImage& Canvas() override { return canvas; }
+    int CanvasScale() override { return scale; }
     void CanvasChanged(const QRect& area) override { changes.push_back(area); }
     void SetDisplaySize(int width, int height) override;
     bool MarksShown() override { return marksShown; }
@@ -46,6 +47,7 @@ class TestWindowHost : public GraphicsHost {
     QLabel* sizeLabel = nullptr;
 
     TileImages images;
+    int scale = 1;
     QImage canvas;
     std::vector<QRect> changes;
     bool marksShown = false;

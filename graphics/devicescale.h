@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+
+// The board is drawn in device pixels at a whole-number scale: one canvas pixel per screen pixel
+// at 100 %, 200 % and 300 %; a screen between two scales shows the canvas of the next larger one
+// scaled down smoothly, so the board is never blurred by an enlargement. Every size and position
+// of the game stays in logical pixels.
+namespace tubix {
+
+// The canvas scale for a screen of the given device pixel ratio: the ratio rounded up.
+int CanvasScaleFor(qreal devicePixelRatio);
+
+// The scales at which the built-in artwork is drawn; `BuiltInDrawnScale` picks the largest of
+// them that divides `scale`, so that the rest is a whole-number enlargement.
+inline constexpr int BuiltInDrawnScales[] = {3, 2, 1};
+int BuiltInDrawnScale(int scale);
+
+// `picture` enlarged `factor` times by repeating every pixel, its device pixel ratio multiplied
+// by `factor` so that its logical size stays: pixel art stays crisp and a key colour stays exact,
+// with no blended fringe. At factor 1 it is the picture itself.
+QImage EnlargedPicture(const QImage& picture, int factor);
+
+// The size of a picture in logical pixels.
+QSize LogicalSize(const QImage& picture);
+
+} // namespace tubix

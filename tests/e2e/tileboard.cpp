@@ -12,8 +12,10 @@ int TurnClockwise(int mask, int turns) {
 
 TileAtlas::TileAtlas(const QImage& atlas) : atlas_(atlas.convertToFormat(QImage::Format_RGB32)) {}
 
-TileAtlas TileAtlas::BuiltIn(int number) {
-    return TileAtlas(QImage(QStringLiteral(TUBIX_BITMAPS_DIR "/%1.bmp").arg(number)));
+TileAtlas TileAtlas::BuiltIn(int number, int scale) {
+    const QString name = scale == 1 ? QStringLiteral("%1.bmp").arg(number)
+                                    : QStringLiteral("%1@%2x.bmp").arg(number).arg(scale);
+    return TileAtlas(QImage(QStringLiteral(TUBIX_BITMAPS_DIR "/") + name));
 }
 
 QImage TileAtlas::Tile(int mask) const {

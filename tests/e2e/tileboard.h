@@ -17,8 +17,9 @@ int TurnClockwise(int mask, int turns = 1);
 class TileAtlas {
   public:
     explicit TileAtlas(const QImage& atlas);
-    // The atlas of a built-in set, read from the committed picture with that number.
-    static TileAtlas BuiltIn(int number);
+    // The atlas of a built-in set, read from the committed picture with that number, drawn at
+    // that scale.
+    static TileAtlas BuiltIn(int number, int scale = 1);
 
     bool IsValid() const { return !atlas_.isNull(); }
     int TileWidth() const { return atlas_.width() / 4; }

@@ -37,6 +37,10 @@ class TubixProcess {
 
     // Runs this program instead of the copy, for example one installed into a temporary folder.
     void UseProgram(const QString& program) { program_ = program; }
+    // Sets a variable of the program's environment, for example the scale of its screen.
+    void SetEnvironment(const QString& name, const QString& value) {
+        environment_.insert(name, value);
+    }
 
     void Start();
     // True once the process has ended by itself within the wait.

@@ -1,5 +1,7 @@
 #include "display.h"
 
+#include "boardcursor.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -29,6 +31,14 @@ void TDisplay::CanvasChanged(const QRect& area) {
         update(area);
 }
 
+void TDisplay::SetCursorCell(const QRect& cell) {
+    if (cell == cursorCell_)
+        return;
+    update(cursorCell_);
+    cursorCell_ = cell;
+    update(cursorCell_);
+}
+
 void TDisplay::paintEvent(QPaintEvent* event) {
     if (stale_ && OnPaint) {
         painting_ = true;
@@ -41,6 +51,8 @@ void TDisplay::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.drawImage(event->rect(), canvas_, event->rect());
+    if (!cursorCell_.isEmpty())
+        PaintCursorFrame(painter, cursorCell_);
 }
 
 void TDisplay::mousePressEvent(QMouseEvent* event) {

@@ -20,11 +20,13 @@
 #include "settings/registryio.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -196,6 +198,12 @@ void TMainForm::CreateBoardArea() {
     };
     ScrollBox->setWidget(Display);
     setCentralWidget(ScrollBox);
+
+    // The board's keys reach the board wherever the focus is in the scroll box; the scroll
+    // box would otherwise scroll with the arrow keys.
+    ScrollBox->installEventFilter(this);
+    for (QWidget* part : ScrollBox->findChildren<QWidget*>())
+        part->installEventFilter(this);
 }
 
 void TMainForm::CreateStatusBar() {
@@ -334,25 +342,72 @@ void TMainForm::RefitWhenTheFrameChanged() {
     });
 }
 
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && BoardKeyDown(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+    // Keys that the menu bar leaves while it is worked with the keyboard are not the board's.
+    if (QApplication::focusWidget() != menuBar() && BoardKeyDown(*event))
+        return;
+    QMainWindow::keyPressEvent(event);
+}
+
+// A key acts at once, whether the cursor was shown or not, and shows it. A turn is a click of
+// the button that turns that way, on the cursor's cell.
+bool TMainForm::BoardKeyDown(const QKeyEvent& event) {
+    const std::optional<BoardKey> key = BoardKeyOf(event);
+    if (!key)
+        return false;
+    cursor_.Move(*key);
+    cursor_.SetShown(true);
+    ShowCursor(true);
+    if (*key == BoardKey::TurnClockwise || *key == BoardKey::TurnCounterClockwise) {
+        const QPoint cell = cursor_.Cell();
+        CellClick(TurningButton(*key == BoardKey::TurnClockwise), cell.x(), cell.y());
+    }
+    return true;
+}
+
+void TMainForm::ShowCursor(bool scrollToIt) {
+    const int width = TileWidth();
+    const int height = TileHeight();
+    const QPoint cell = cursor_.Cell();
+    const QRect frame(cell.x() * width, cell.y() * height, width, height);
+    Display->SetCursorCell(cursor_.Shown() ? frame : QRect());
+    if (cursor_.Shown() && scrollToIt)
+        ScrollBox->ensureVisible(frame.left() + width / 2, frame.top() + height / 2,
+                                 (width + 1) / 2, (height + 1) / 2);
+}
+
 void TMainForm::FormClose() {
     images_.MarkImage = QImage();
     images_.TileAtlas = QImage();
 }
 
 void TMainForm::DisplayMouseDown(Qt::MouseButton button, QPoint pos) {
+    MouseButton clicked;
     switch (button) {
     case Qt::LeftButton:
-        tubix::DisplayMouseDown(MouseButton::Left, pos.x(), pos.y());
+        clicked = MouseButton::Left;
         break;
     case Qt::RightButton:
-        tubix::DisplayMouseDown(MouseButton::Right, pos.x(), pos.y());
+        clicked = MouseButton::Right;
         break;
     case Qt::MiddleButton:
-        tubix::DisplayMouseDown(MouseButton::Middle, pos.x(), pos.y());
+        clicked = MouseButton::Middle;
         break;
     default:
-        break;
+        return;
     }
+    // The cursor follows the mouse to the clicked cell, hidden until the next key.
+    if (TileWidth() > 0 && TileHeight() > 0)
+        cursor_.MoveTo(pos.x() / TileWidth(), pos.y() / TileHeight());
+    cursor_.SetShown(false);
+    ShowCursor(false);
+    tubix::DisplayMouseDown(clicked, pos.x(), pos.y());
 }
 
 // --- GameHost ---
@@ -366,6 +421,11 @@ bool TMainForm::MarksShown() { return mgMarkEnds->isChecked(); }
 void TMainForm::SetMarksShown(bool shown) { mgMarkEnds->setChecked(shown); }
 
 void TMainForm::DrawMap() { tubix::DrawMap(); }
+
+void TMainForm::NewBoardStarted() {
+    cursor_.MoveTo(0, 0);
+    ShowCursor(true);
+}
 
 void TMainForm::DrawTile(int column, int row, int mask) { tubix::DrawTile(column, row, mask); }
 
@@ -402,7 +462,11 @@ QImage& TMainForm::Canvas() { return Display->Canvas(); }
 
 void TMainForm::CanvasChanged(const QRect& area) { Display->CanvasChanged(area); }
 
-void TMainForm::SetDisplaySize(int width, int height) { Display->SetCanvasSize(width, height); }
+void TMainForm::SetDisplaySize(int width, int height) {
+    Display->SetCanvasSize(width, height);
+    // The tile size may have changed with the tile set.
+    ShowCursor(false);
+}
 
 void TMainForm::SetSizeText(const QString& text) { StatusPanels[1]->setText(text); }
 

@@ -4,6 +4,7 @@
 #include "graphics/graphicshost.h"
 #include "hiscores/hiscoreflow.h"
 #include "hiscores/hiscoretable.h"
+#include "ui/boardcursor.h"
 
 #include <QMainWindow>
 #include <QTime>
@@ -98,6 +99,7 @@ class TMainForm : public QMainWindow,
     bool MarksShown() override;
     void SetMarksShown(bool shown) override;
     void DrawMap() override;
+    void NewBoardStarted() override;
     void DrawTile(int column, int row, int mask) override;
     void FitDisplay(int width, int height) override;
     bool SwitchMouseButtons() override;
@@ -132,6 +134,8 @@ class TMainForm : public QMainWindow,
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void CreateMenus();
@@ -142,6 +146,8 @@ class TMainForm : public QMainWindow,
     void SelectTileSetItem(QAction* item, int index);
     void FormClose();
     void DisplayMouseDown(Qt::MouseButton button, QPoint pos);
+    bool BoardKeyDown(const QKeyEvent& event);
+    void ShowCursor(bool scrollToIt);
     QSize FrameExtra() const;
     void RefitWhenTheFrameChanged();
 
@@ -149,6 +155,7 @@ class TMainForm : public QMainWindow,
     RadioGroup* tileGroup_;
     ClickSound* clickSound_;
     TileImages images_;
+    BoardCursor cursor_;
     HiscoreTable hiscores_;
     std::function<QTime()> clock_;
     QSize fittedFrame_;

@@ -211,11 +211,16 @@ void TMainForm::CreateStatusBar() {
     bar->setObjectName(QStringLiteral("StatusBar"));
     bar->setSizeGripEnabled(false);
     bar->setFixedHeight(17);
-    StatusPanels[0] = new StatusPanel(64, true, QStringLiteral("---"));
-    StatusPanels[1] = new StatusPanel(48, true, QStringLiteral("5 x 5"));
-    StatusPanels[2] = new StatusPanel(50, false, QStringLiteral("Tubix"));
+    // The clock's longest text is a whole elapsed time, the size's that of the largest board.
+    StatusPanels[0] =
+        new StatusPanel(64, true, QStringLiteral("---"), QStringLiteral("00:00:00.00"));
+    StatusPanels[1] = new StatusPanel(48, true, QStringLiteral("5 x 5"), QStringLiteral("00 x 00"));
+    StatusPanels[2] = new StatusPanel(50, false, QStringLiteral("Tubix"), QStringLiteral("Tubix"));
+    auto* row = new StatusPanelRow;
+    row->setObjectName(QStringLiteral("StatusPanelRow"));
     for (QLabel* panel : StatusPanels)
-        bar->addWidget(panel);
+        row->Add(static_cast<StatusPanel*>(panel));
+    bar->addWidget(row, 1);
 }
 
 void TMainForm::StartUp() {

@@ -519,11 +519,15 @@ std::string TMainForm::AskName(const std::string& defaultName, const std::string
     return NameForm->TextField->text().toStdString();
 }
 
-void TMainForm::ShowHiscoreList(const QString& caption, const HiscoreTable& table) {
+void TMainForm::ShowHiscoreList(const QString& caption, const HiscoreTable& table,
+                                int newEntry) {
     HiForm->LabelSize->setText(caption);
     HiForm->ScoreList->clear();
     for (int i = 0; i < table.Count(); ++i)
         HiForm->ScoreList->addItem(QString::fromStdString(table.Get(i)));
+    // The winner's new entry is selected and shown; otherwise the list opens at its first row.
+    if (newEntry >= 0)
+        HiForm->ScoreList->setCurrentRow(newEntry);
     HiForm->exec();
 }
 

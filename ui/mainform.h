@@ -128,7 +128,8 @@ class TMainForm : public QMainWindow,
 
     // HiscoreDialogs
     std::string AskName(const std::string& defaultName, const std::string& time) override;
-    void ShowHiscoreList(const QString& caption, const HiscoreTable& table) override;
+    void ShowHiscoreList(const QString& caption, const HiscoreTable& table,
+                         int newEntry) override;
     void ShowTooBad(const std::string& time) override;
 
   protected:

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -19,6 +20,11 @@
 #include <cmath>
 #include <ostream>
 #include <vector>
+
+// Cells in test output; found through QPoint's own namespace, the global one.
+void PrintTo(const QPoint& cell, std::ostream* os) {
+    *os << "(" << cell.x() << ", " << cell.y() << ")";
+}
 
 namespace tubix {
 namespace {
@@ -349,6 +355,20 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{"StatusBar", []() -> QWidget* { return MainForm->statusBar(); }},
         FocusCase{"Nothing", []() -> QWidget* { return nullptr; }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Alt alone hands the keyboard to the menu bar: its arrows go through the menus, and the keys it
+// leaves alone do not reach the board either.
+TEST_F(KeyboardTest, KeysWorkingTheMenuBarAreNotTheBoards) {
+    StartWithSize(5, 5);
+    Press(Qt::Key_Alt);
+    ASSERT_EQ(QApplication::focusWidget(), MainForm->menuBar());
+    Press(Qt::Key_Right);
+    EXPECT_EQ(MainForm->menuBar()->activeAction(), MainForm->mSize->menuAction());
+    Press(Qt::Key_End);
+    Press(Qt::Key_Space, Qt::ShiftModifier);
+    EXPECT_EQ(CursorCell(), std::nullopt);
+    EXPECT_FALSE(ClockRunning);
+}
 
 // On a board larger than the window the scroll area follows the cursor to every edge.
 TEST_F(KeyboardTest, TheScrollAreaKeepsTheCursorsCellInView) {

@@ -368,7 +368,7 @@ bool TMainForm::BoardKeyDown(const QKeyEvent& event) {
         return false;
     cursor_.Move(*key);
     cursor_.SetShown(true);
-    ShowCursor(true);
+    UpdateCursor(true);
     if (*key == BoardKey::TurnClockwise || *key == BoardKey::TurnCounterClockwise) {
         const QPoint cell = cursor_.Cell();
         CellClick(TurningButton(*key == BoardKey::TurnClockwise), cell.x(), cell.y());
@@ -376,7 +376,8 @@ bool TMainForm::BoardKeyDown(const QKeyEvent& event) {
     return true;
 }
 
-void TMainForm::ShowCursor(bool scrollToIt) {
+// Frames the cursor's cell while the cursor is shown, and scrolls that cell into view when asked.
+void TMainForm::UpdateCursor(bool scrollToIt) {
     const int width = TileWidth();
     const int height = TileHeight();
     const QPoint cell = cursor_.Cell();
@@ -411,7 +412,7 @@ void TMainForm::DisplayMouseDown(Qt::MouseButton button, QPoint pos) {
     if (TileWidth() > 0 && TileHeight() > 0)
         cursor_.MoveTo(pos.x() / TileWidth(), pos.y() / TileHeight());
     cursor_.SetShown(false);
-    ShowCursor(false);
+    UpdateCursor(false);
     tubix::DisplayMouseDown(clicked, pos.x(), pos.y());
 }
 
@@ -429,7 +430,7 @@ void TMainForm::DrawMap() { tubix::DrawMap(); }
 
 void TMainForm::NewBoardStarted() {
     cursor_.MoveTo(0, 0);
-    ShowCursor(true);
+    UpdateCursor(true);
 }
 
 void TMainForm::DrawTile(int column, int row, int mask) { tubix::DrawTile(column, row, mask); }
@@ -470,7 +471,7 @@ void TMainForm::CanvasChanged(const QRect& area) { Display->CanvasChanged(area);
 void TMainForm::SetDisplaySize(int width, int height) {
     Display->SetCanvasSize(width, height);
     // The tile size may have changed with the tile set.
-    ShowCursor(false);
+    UpdateCursor(false);
 }
 
 void TMainForm::SetSizeText(const QString& text) { StatusPanels[1]->setText(text); }

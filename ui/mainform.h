@@ -148,7 +148,7 @@ class TMainForm : public QMainWindow,
     void FormClose();
     void DisplayMouseDown(Qt::MouseButton button, QPoint pos);
     bool BoardKeyDown(const QKeyEvent& event);
-    void ShowCursor(bool scrollToIt);
+    void UpdateCursor(bool scrollToIt);
     QSize FrameExtra() const;
     void RefitWhenTheFrameChanged();
 

@@ -23,7 +23,7 @@ StatusPanel::StatusPanel(int width, bool sunken, const QString& text, const QStr
     setFrameStyle(sunken ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
 }
 
-int StatusPanel::TextWidth() const {
+int StatusPanel::NarrowestWidth() const {
     // Digits need not be equally wide; the widest one stands for each of them.
     const QFontMetrics metrics = fontMetrics();
     QChar widest = u'0';
@@ -37,11 +37,11 @@ int StatusPanel::TextWidth() const {
 }
 
 QSize StatusPanel::sizeHint() const {
-    return {std::max(width_, TextWidth()), QLabel::sizeHint().height()};
+    return {std::max(width_, NarrowestWidth()), QLabel::sizeHint().height()};
 }
 
 QSize StatusPanel::minimumSizeHint() const {
-    return {TextWidth(), QLabel::minimumSizeHint().height()};
+    return {NarrowestWidth(), QLabel::minimumSizeHint().height()};
 }
 
 StatusPanelRow::StatusPanelRow(QWidget* parent) : QWidget(parent) {
@@ -99,7 +99,7 @@ void StatusPanelRow::LayOutPanels() {
     int shown = count;
     while (shown > 1 && needed(shown) > width()) {
         int& last = widths[static_cast<std::size_t>(shown - 1)];
-        const int narrowest = panels_[shown - 1]->TextWidth();
+        const int narrowest = panels_[shown - 1]->NarrowestWidth();
         last = std::max(narrowest, last - (needed(shown) - width()));
         if (needed(shown) > width()) --shown;
     }

@@ -16,7 +16,7 @@ class StatusPanel : public QLabel {
                 QWidget* parent = nullptr);
 
     // The narrowest width that still shows the longest text whole, the frame included.
-    int TextWidth() const;
+    int NarrowestWidth() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

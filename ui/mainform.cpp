@@ -94,6 +94,7 @@ TMainForm::TMainForm(QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
+    clickSound_->WaitUntilLoaded();
     SetGameHost(nullptr);
     SetGraphicsHost(nullptr);
 }

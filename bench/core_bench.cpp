@@ -17,6 +17,7 @@ class IdleHost : public GameHost {
     bool MarksShown() override { return false; }
     void SetMarksShown(bool) override {}
     void DrawMap() override {}
+    void NewBoardStarted() override {}
     void DrawTile(int, int, int) override {}
     void FitDisplay(int, int) override {}
     bool SwitchMouseButtons() override { return false; }

@@ -62,6 +62,7 @@ void NewGame() {
     } while (IsSolved());
     Host->DrawMap();
     Host->SetClockText(NoTimeText);
+    Host->NewBoardStarted();
 }
 
 void SetMapSize(int width, int height) {
@@ -75,6 +76,15 @@ void SetMapSize(int width, int height) {
 }
 
 void DisplayMouseDown(MouseButton button, int x, int y) {
+    // A tile set whose tiles have no area in one direction leaves nothing to click, and a
+    // point off the board has no cell; such a click still removes the marks.
+    const int tileWidth = Host->TileWidth();
+    const int tileHeight = Host->TileHeight();
+    const bool onCell = tileWidth > 0 && tileHeight > 0 && x >= 0 && y >= 0;
+    CellClick(button, onCell ? x / tileWidth : -1, onCell ? y / tileHeight : -1);
+}
+
+void CellClick(MouseButton button, int column, int row) {
     if (!GameActive)
         return;
     if (Host->MarksShown()) {
@@ -82,15 +92,7 @@ void DisplayMouseDown(MouseButton button, int x, int y) {
         Host->SetMarksShown(false);
         return;
     }
-    // A tile set whose tiles have no area in one direction leaves nothing to click, and a
-    // point off the board has no cell.
-    const int tileWidth = Host->TileWidth();
-    const int tileHeight = Host->TileHeight();
-    if (tileWidth <= 0 || tileHeight <= 0 || x < 0 || y < 0)
-        return;
-    const int column = x / tileWidth;
-    const int row = y / tileHeight;
-    if (column >= MapWidth || row >= MapHeight)
+    if (column < 0 || row < 0 || column >= MapWidth || row >= MapHeight)
         return;
     if (!ClockRunning) {
         ClockRunning = true;
@@ -102,6 +104,11 @@ void DisplayMouseDown(MouseButton button, int x, int y) {
         Host->PlayClickSound();
     if (IsSolved())
         GameWon();
+}
+
+MouseButton TurningButton(bool clockwise) {
+    const bool left = clockwise != Host->SwitchMouseButtons();
+    return left ? MouseButton::Left : MouseButton::Right;
 }
 
 void UpdateClock() {

@@ -25,6 +25,8 @@ class GameHost {
     virtual bool MarksShown() = 0;                         // "Mark ends" is checked
     virtual void SetMarksShown(bool shown) = 0;
     virtual void DrawMap() = 0;
+    // NewGame has drawn a new board.
+    virtual void NewBoardStarted() = 0;
     virtual void DrawTile(int column, int row, int mask) = 0;
     virtual void FitDisplay(int width, int height) = 0;
     virtual bool SwitchMouseButtons() = 0;
@@ -51,6 +53,12 @@ void ResetGame();
 void NewGame();
 void SetMapSize(int width, int height);
 void DisplayMouseDown(MouseButton button, int x, int y);
+// A click of `button` on the cell (column, row): what a mouse-down anywhere on that cell does.
+// The keyboard's turns are such clicks too. A cell off the board turns nothing.
+void CellClick(MouseButton button, int column, int row);
+// The button whose click turns a piece clockwise, or counter-clockwise, as the buttons are
+// switched now.
+MouseButton TurningButton(bool clockwise);
 void UpdateClock();
 std::string FormatElapsed(TimeOfDay now);
 void GameWon();

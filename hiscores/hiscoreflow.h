@@ -16,14 +16,17 @@ class HiscoreDialogs {
     // The name dialog with its field pre-filled and the time shown; returns the field's text
     // however the dialog was closed.
     virtual std::string AskName(const std::string& defaultName, const std::string& time) = 0;
-    // The hiscore list under its caption, showing the table's entries.
-    virtual void ShowHiscoreList(const QString& caption, const HiscoreTable& table) = 0;
+    // The hiscore list under its caption, showing the table's entries; the entry in row
+    // `newEntry` is the one just added, or there is none (-1).
+    virtual void ShowHiscoreList(const QString& caption, const HiscoreTable& table,
+                                 int newEntry) = 0;
     // The "Too bad!" dialog showing the time.
     virtual void ShowTooBad(const std::string& time) = 0;
 };
 
-// The hiscore list command: shows the table of the current board size.
-void mgHiscoresClick(HiscoreTable& table, HiscoreDialogs& dialogs);
+// The hiscore list command: shows the table of the current board size. After a win the list
+// also gets the row of the entry just added.
+void mgHiscoresClick(HiscoreTable& table, HiscoreDialogs& dialogs, int newEntry = -1);
 
 // The hiscore steps at the end of a won game: a qualifying time asks for the name, enters it
 // and shows the list; any other gets the "Too bad!" dialog. Errors pass on uncaught, ending the

@@ -92,14 +92,15 @@ bool QualifiesForHiscore(HiscoreTable& table, const std::string& time) {
     return table.Get(HiscoreCapacity - 1).substr(0, TimeTextLength) > time;
 }
 
-void AddHiscore(HiscoreTable& table, const std::string& time, std::string name) {
+int AddHiscore(HiscoreTable& table, const std::string& time, std::string name) {
     std::replace_if(
         name.begin(), name.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     LoadHiscores(table);
-    table.Add(time + EntrySeparator + name);
+    const int row = table.Add(time + EntrySeparator + name);
     WriteRegString(SettingsKey, QStringLiteral("DefaultName"),
                    QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     SaveHiscores(table);
+    return row < HiscoreCapacity ? row : -1;
 }
 
 } // namespace tubix

@@ -37,7 +37,9 @@ bool QualifiesForHiscore(HiscoreTable& table, const std::string& time);
 
 // Loads the table, adds the entry, stores the name as the default name and saves. The caller
 // has tested the time. Line breaks in the name become spaces, since they would split the
-// entry's line in the file.
-void AddHiscore(HiscoreTable& table, const std::string& time, std::string name);
+// entry's line in the file. Returns the entry's row in the saved table: after every entry that
+// is faster or has the same text, so after an identical one too; -1 when the save left it out
+// as the 51st.
+int AddHiscore(HiscoreTable& table, const std::string& time, std::string name);
 
 } // namespace tubix

@@ -25,11 +25,12 @@ void HiscoreTable::Delete(int index) {
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(CheckedIndex(index)));
 }
 
-void HiscoreTable::Add(std::string text) {
+int HiscoreTable::Add(std::string text) {
     // std::string compares its bytes as unsigned values.
     const auto place =
         sorted_ ? std::upper_bound(items_.begin(), items_.end(), text) : items_.end();
-    items_.insert(place, std::move(text));
+    const auto inserted = items_.insert(place, std::move(text));
+    return static_cast<int>(inserted - items_.begin());
 }
 
 void HiscoreTable::SetSorted(bool sorted) {

@@ -21,8 +21,9 @@ class HiscoreTable {
     void Replace(int index, std::string text);
     // The strings behind it move up by one.
     void Delete(int index);
-    // In sorted mode the text goes to its place in ascending order, otherwise to the end.
-    void Add(std::string text);
+    // In sorted mode the text goes to its place in ascending order, behind any equal text;
+    // otherwise to the end. Returns its index.
+    int Add(std::string text);
     void Clear() { items_.clear(); }
 
     bool Sorted() const { return sorted_; }

@@ -1,6 +1,8 @@
 #include "clicksound.h"
 
+#include <QEventLoop>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 
 namespace tubix {
@@ -16,6 +18,15 @@ void ClickSound::Play() {
     }
     effect_->stop();
     effect_->play();
+}
+
+void ClickSound::WaitUntilLoaded() {
+    if (!effect_ || effect_->status() != QSoundEffect::Loading)
+        return;
+    QEventLoop loop;
+    connect(effect_, &QSoundEffect::statusChanged, &loop, &QEventLoop::quit);
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace tubix

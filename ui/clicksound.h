@@ -15,6 +15,10 @@ class ClickSound : public QObject {
     explicit ClickSound(QObject* parent = nullptr);
 
     void Play();
+    // Waits, a second at most, until the sound has been read in. Qt 6.4's sample cache
+    // deadlocks at exit when the program ends while it is still reading a sound, so the window
+    // calls this before it goes.
+    void WaitUntilLoaded();
 
   private:
     QSoundEffect* effect_ = nullptr;

@@ -1,5 +1,6 @@
 #include "display.h"
 
+#include "boardcursor.h"
 #include "graphics/devicescale.h"
 
 #include <QMouseEvent>
@@ -34,6 +35,14 @@ void TDisplay::CanvasChanged(const QRect& area) {
     if (!painting_) update(area);
 }
 
+void TDisplay::SetCursorCell(const QRect& cell) {
+    if (cell == cursorCell_)
+        return;
+    update(cursorCell_);
+    cursorCell_ = cell;
+    update(cursorCell_);
+}
+
 void TDisplay::paintEvent(QPaintEvent* event) {
     // The window moved to a screen of another ratio: the board is drawn anew at the new scale.
     if (const int scale = CanvasScaleFor(devicePixelRatioF()); scale != scale_) {
@@ -57,6 +66,7 @@ void TDisplay::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setClipRegion(event->region());
     painter.drawImage(QPoint(0, 0), canvas_);
+    if (!cursorCell_.isEmpty()) PaintCursorFrame(painter, cursorCell_);
 }
 
 void TDisplay::mousePressEvent(QMouseEvent* event) {

@@ -11,7 +11,8 @@ namespace tubix {
 // renderer keeps up to date, so a paint event only shows the canvas; the renderer redraws the
 // whole board first only when the canvas was resized since the last drawing, so that a single
 // rotating click never costs a full redraw. Mouse presses are forwarded as they come, double
-// clicks included, since every press is a click for the game.
+// clicks included, since every press is a click for the game. The keyboard's cursor is drawn
+// over the canvas when it is shown, never into it.
 class TDisplay : public QWidget {
     Q_OBJECT
 
@@ -25,6 +26,8 @@ class TDisplay : public QWidget {
     void SetCanvasSize(int width, int height);
     // Shows a changed part of the canvas.
     void CanvasChanged(const QRect& area);
+    // The cell that the keyboard's cursor frames, drawn over the canvas; empty for none.
+    void SetCursorCell(const QRect& cell);
 
     std::function<void()> OnPaint;
     // The canvas was made anew at another scale; the pictures must follow before the redraw.
@@ -42,6 +45,7 @@ class TDisplay : public QWidget {
     QSize size_;
     int scale_ = 1;
     QImage canvas_;
+    QRect cursorCell_;
     bool painting_ = false;
     bool stale_ = true;
 };

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -80,6 +81,15 @@ THiForm::THiForm(QWidget* parent)
     ScoreList->installEventFilter(this);
     connect(Button, &QPushButton::clicked, this, [this] { done(mrOK); });
     SetFocusControl(ScoreList);
+}
+
+void THiForm::showEvent(QShowEvent* event) {
+    TDialogForm::showEvent(event);
+    if (event->spontaneous()) return;
+    // Laid out only now, the list can scroll its current entry into view, with its neighbours
+    // above and below where there are any.
+    if (QListWidgetItem* current = ScoreList->currentItem())
+        ScoreList->scrollToItem(current, QAbstractItemView::PositionAtCenter);
 }
 
 void THiForm::resizeEvent(QResizeEvent* event) {

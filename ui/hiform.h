@@ -11,6 +11,7 @@ namespace tubix {
 
 // The best times of one board size. The list shows the hiscore entries in the order the hiscore
 // table gives them (fastest first); F4, which opens the list from the main window, closes it.
+// It opens with its current entry scrolled into view; with none current it opens at the top.
 class THiForm : public TDialogForm {
     Q_OBJECT
   public:
@@ -23,6 +24,7 @@ class THiForm : public TDialogForm {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

@@ -20,11 +20,13 @@
 #include "settings/registryio.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -92,6 +94,7 @@ TMainForm::TMainForm(QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
+    clickSound_->WaitUntilLoaded();
     SetGameHost(nullptr);
     SetGraphicsHost(nullptr);
 }
@@ -197,6 +200,12 @@ void TMainForm::CreateBoardArea() {
     };
     ScrollBox->setWidget(Display);
     setCentralWidget(ScrollBox);
+
+    // The board's keys reach the board wherever the focus is in the scroll box; the scroll
+    // box would otherwise scroll with the arrow keys.
+    ScrollBox->installEventFilter(this);
+    for (QWidget* part : ScrollBox->findChildren<QWidget*>())
+        part->installEventFilter(this);
 }
 
 void TMainForm::CreateStatusBar() {
@@ -204,11 +213,16 @@ void TMainForm::CreateStatusBar() {
     bar->setObjectName(QStringLiteral("StatusBar"));
     bar->setSizeGripEnabled(false);
     bar->setFixedHeight(17);
-    StatusPanels[0] = new StatusPanel(64, true, QStringLiteral("---"));
-    StatusPanels[1] = new StatusPanel(48, true, QStringLiteral("5 x 5"));
-    StatusPanels[2] = new StatusPanel(50, false, QStringLiteral("Tubix"));
+    // The clock's longest text is a whole elapsed time, the size's that of the largest board.
+    StatusPanels[0] =
+        new StatusPanel(64, true, QStringLiteral("---"), QStringLiteral("00:00:00.00"));
+    StatusPanels[1] = new StatusPanel(48, true, QStringLiteral("5 x 5"), QStringLiteral("00 x 00"));
+    StatusPanels[2] = new StatusPanel(50, false, QStringLiteral("Tubix"), QStringLiteral("Tubix"));
+    auto* row = new StatusPanelRow;
+    row->setObjectName(QStringLiteral("StatusPanelRow"));
     for (QLabel* panel : StatusPanels)
-        bar->addWidget(panel);
+        row->Add(static_cast<StatusPanel*>(panel));
+    bar->addWidget(row, 1);
 }
 
 void TMainForm::StartUp() {
@@ -335,25 +349,73 @@ void TMainForm::RefitWhenTheFrameChanged() {
     });
 }
 
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && BoardKeyDown(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+    // Keys that the menu bar leaves while it is worked with the keyboard are not the board's.
+    if (QApplication::focusWidget() != menuBar() && BoardKeyDown(*event))
+        return;
+    QMainWindow::keyPressEvent(event);
+}
+
+// A key acts at once, whether the cursor was shown or not, and shows it. A turn is a click of
+// the button that turns that way, on the cursor's cell.
+bool TMainForm::BoardKeyDown(const QKeyEvent& event) {
+    const std::optional<BoardKey> key = BoardKeyOf(event);
+    if (!key)
+        return false;
+    cursor_.Move(*key);
+    cursor_.SetShown(true);
+    UpdateCursor(true);
+    if (*key == BoardKey::TurnClockwise || *key == BoardKey::TurnCounterClockwise) {
+        const QPoint cell = cursor_.Cell();
+        CellClick(TurningButton(*key == BoardKey::TurnClockwise), cell.x(), cell.y());
+    }
+    return true;
+}
+
+// Frames the cursor's cell while the cursor is shown, and scrolls that cell into view when asked.
+void TMainForm::UpdateCursor(bool scrollToIt) {
+    const int width = TileWidth();
+    const int height = TileHeight();
+    const QPoint cell = cursor_.Cell();
+    const QRect frame(cell.x() * width, cell.y() * height, width, height);
+    Display->SetCursorCell(cursor_.Shown() ? frame : QRect());
+    if (cursor_.Shown() && scrollToIt)
+        ScrollBox->ensureVisible(frame.left() + width / 2, frame.top() + height / 2,
+                                 (width + 1) / 2, (height + 1) / 2);
+}
+
 void TMainForm::FormClose() {
     images_.MarkImage = QImage();
     images_.TileAtlas = QImage();
 }
 
 void TMainForm::DisplayMouseDown(Qt::MouseButton button, QPoint pos) {
+    MouseButton clicked;
     switch (button) {
     case Qt::LeftButton:
-        tubix::DisplayMouseDown(MouseButton::Left, pos.x(), pos.y());
+        clicked = MouseButton::Left;
         break;
     case Qt::RightButton:
-        tubix::DisplayMouseDown(MouseButton::Right, pos.x(), pos.y());
+        clicked = MouseButton::Right;
         break;
     case Qt::MiddleButton:
-        tubix::DisplayMouseDown(MouseButton::Middle, pos.x(), pos.y());
+        clicked = MouseButton::Middle;
         break;
     default:
-        break;
+        return;
     }
+    // The cursor follows the mouse to the clicked cell, hidden until the next key.
+    if (TileWidth() > 0 && TileHeight() > 0)
+        cursor_.MoveTo(pos.x() / TileWidth(), pos.y() / TileHeight());
+    cursor_.SetShown(false);
+    UpdateCursor(false);
+    tubix::DisplayMouseDown(clicked, pos.x(), pos.y());
 }
 
 // --- GameHost ---
@@ -367,6 +429,11 @@ bool TMainForm::MarksShown() { return mgMarkEnds->isChecked(); }
 void TMainForm::SetMarksShown(bool shown) { mgMarkEnds->setChecked(shown); }
 
 void TMainForm::DrawMap() { tubix::DrawMap(); }
+
+void TMainForm::NewBoardStarted() {
+    cursor_.MoveTo(0, 0);
+    UpdateCursor(true);
+}
 
 void TMainForm::DrawTile(int column, int row, int mask) { tubix::DrawTile(column, row, mask); }
 
@@ -405,7 +472,11 @@ int TMainForm::CanvasScale() { return Display->CanvasScale(); }
 
 void TMainForm::CanvasChanged(const QRect& area) { Display->CanvasChanged(area); }
 
-void TMainForm::SetDisplaySize(int width, int height) { Display->SetCanvasSize(width, height); }
+void TMainForm::SetDisplaySize(int width, int height) {
+    Display->SetCanvasSize(width, height);
+    // The tile size may have changed with the tile set.
+    UpdateCursor(false);
+}
 
 void TMainForm::SetSizeText(const QString& text) { StatusPanels[1]->setText(text); }
 
@@ -453,11 +524,15 @@ std::string TMainForm::AskName(const std::string& defaultName, const std::string
     return NameForm->TextField->text().toStdString();
 }
 
-void TMainForm::ShowHiscoreList(const QString& caption, const HiscoreTable& table) {
+void TMainForm::ShowHiscoreList(const QString& caption, const HiscoreTable& table,
+                                int newEntry) {
     HiForm->LabelSize->setText(caption);
     HiForm->ScoreList->clear();
     for (int i = 0; i < table.Count(); ++i)
         HiForm->ScoreList->addItem(QString::fromStdString(table.Get(i)));
+    // The winner's new entry is selected and shown; otherwise the list opens at its first row.
+    if (newEntry >= 0)
+        HiForm->ScoreList->setCurrentRow(newEntry);
     HiForm->exec();
 }
 

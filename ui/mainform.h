@@ -4,6 +4,7 @@
 #include "graphics/graphicshost.h"
 #include "hiscores/hiscoreflow.h"
 #include "hiscores/hiscoretable.h"
+#include "ui/boardcursor.h"
 
 #include <QMainWindow>
 #include <QTime>
@@ -98,6 +99,7 @@ class TMainForm : public QMainWindow,
     bool MarksShown() override;
     void SetMarksShown(bool shown) override;
     void DrawMap() override;
+    void NewBoardStarted() override;
     void DrawTile(int column, int row, int mask) override;
     void FitDisplay(int width, int height) override;
     bool SwitchMouseButtons() override;
@@ -127,12 +129,15 @@ class TMainForm : public QMainWindow,
 
     // HiscoreDialogs
     std::string AskName(const std::string& defaultName, const std::string& time) override;
-    void ShowHiscoreList(const QString& caption, const HiscoreTable& table) override;
+    void ShowHiscoreList(const QString& caption, const HiscoreTable& table,
+                         int newEntry) override;
     void ShowTooBad(const std::string& time) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void CreateMenus();
@@ -143,6 +148,8 @@ class TMainForm : public QMainWindow,
     void SelectTileSetItem(QAction* item, int index);
     void FormClose();
     void DisplayMouseDown(Qt::MouseButton button, QPoint pos);
+    bool BoardKeyDown(const QKeyEvent& event);
+    void UpdateCursor(bool scrollToIt);
     QSize FrameExtra() const;
     void RefitWhenTheFrameChanged();
 
@@ -150,6 +157,7 @@ class TMainForm : public QMainWindow,
     RadioGroup* tileGroup_;
     ClickSound* clickSound_;
     TileImages images_;
+    BoardCursor cursor_;
     HiscoreTable hiscores_;
     std::function<QTime()> clock_;
     QSize fittedFrame_;

@@ -1,17 +1,116 @@
 #include "statuspanel.h"
 
+#include <QEvent>
+
+#include <algorithm>
+#include <vector>
+
 namespace tubix {
 
-StatusPanel::StatusPanel(int width, bool sunken, const QString& text, QWidget* parent)
-    : QLabel(text, parent), width_(width) {
+namespace {
+
+// Room between a panel's text and its frame.
+constexpr int TextPadding = 2;
+// Room between two panels.
+constexpr int PanelGap = 2;
+
+} // namespace
+
+StatusPanel::StatusPanel(int width, bool sunken, const QString& text, const QString& longestText,
+                         QWidget* parent)
+    : QLabel(text, parent), width_(width), longestText_(longestText) {
     setAlignment(Qt::AlignCenter);
     setFrameStyle(sunken ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
-    setMaximumWidth(width);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
-QSize StatusPanel::sizeHint() const { return {width_, QLabel::sizeHint().height()}; }
+int StatusPanel::NarrowestWidth() const {
+    // Digits need not be equally wide; the widest one stands for each of them.
+    const QFontMetrics metrics = fontMetrics();
+    QChar widest = u'0';
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
+            widest = QChar(digit);
+    QString longest = longestText_;
+    longest.replace(u'0', widest);
+    const QMargins margins = contentsMargins();
+    return metrics.horizontalAdvance(longest) + margins.left() + margins.right() + 2 * TextPadding;
+}
 
-QSize StatusPanel::minimumSizeHint() const { return {0, QLabel::minimumSizeHint().height()}; }
+QSize StatusPanel::sizeHint() const {
+    return {std::max(width_, NarrowestWidth()), QLabel::sizeHint().height()};
+}
+
+QSize StatusPanel::minimumSizeHint() const {
+    return {NarrowestWidth(), QLabel::minimumSizeHint().height()};
+}
+
+StatusPanelRow::StatusPanelRow(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void StatusPanelRow::Add(StatusPanel* panel) {
+    panel->setParent(this);
+    panels_.append(panel);
+    updateGeometry();
+    LayOutPanels();
+}
+
+QSize StatusPanelRow::sizeHint() const {
+    int width = 0;
+    int height = 0;
+    for (const StatusPanel* panel : panels_) {
+        width += (width > 0 ? PanelGap : 0) + panel->sizeHint().width();
+        height = std::max(height, panel->sizeHint().height());
+    }
+    return {width, height};
+}
+
+QSize StatusPanelRow::minimumSizeHint() const {
+    if (panels_.isEmpty()) return {0, 0};
+    return panels_.first()->minimumSizeHint();
+}
+
+bool StatusPanelRow::event(QEvent* event) {
+    // A panel's width follows its font; a change of font asks its parent to lay it out again.
+    if (event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        LayOutPanels();
+    }
+    return QWidget::event(event);
+}
+
+void StatusPanelRow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOutPanels();
+}
+
+void StatusPanelRow::LayOutPanels() {
+    const int count = static_cast<int>(panels_.size());
+    std::vector<int> widths;
+    for (const StatusPanel* panel : panels_)
+        widths.push_back(panel->sizeHint().width());
+    auto needed = [&](int shown) {
+        int total = 0;
+        for (int i = 0; i < shown; ++i)
+            total += (i > 0 ? PanelGap : 0) + widths[static_cast<std::size_t>(i)];
+        return total;
+    };
+    // The last panel shown narrows down to its text, then goes; the first always stays.
+    int shown = count;
+    while (shown > 1 && needed(shown) > width()) {
+        int& last = widths[static_cast<std::size_t>(shown - 1)];
+        const int narrowest = panels_[shown - 1]->NarrowestWidth();
+        last = std::max(narrowest, last - (needed(shown) - width()));
+        if (needed(shown) > width()) --shown;
+    }
+    int left = 0;
+    for (int i = 0; i < count; ++i) {
+        StatusPanel* panel = panels_[i];
+        panel->setVisible(i < shown);
+        if (i >= shown) continue;
+        panel->setGeometry(left, 0, widths[static_cast<std::size_t>(i)], height());
+        left += widths[static_cast<std::size_t>(i)] + PanelGap;
+    }
+}
 
 } // namespace tubix

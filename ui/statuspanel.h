@@ -1,23 +1,53 @@
 #pragma once
 
 #include <QLabel>
+#include <QList>
 
 namespace tubix {
 
-// One panel of the status bar: a fixed width with centred text, sunken or flat. The panel asks
-// for its width but gives way when the window is narrower, as the window may be made smaller
-// than the status bar's panels.
+// One panel of the status bar, with centred text, sunken or flat. It is as wide as the given
+// width, or wider where the font in use needs more room for the longest text the panel can
+// show; in that text every '0' stands for any digit.
 class StatusPanel : public QLabel {
     Q_OBJECT
 
   public:
-    StatusPanel(int width, bool sunken, const QString& text, QWidget* parent = nullptr);
+    StatusPanel(int width, bool sunken, const QString& text, const QString& longestText,
+                QWidget* parent = nullptr);
+
+    // The narrowest width that still shows the longest text whole, the frame included.
+    int NarrowestWidth() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
   private:
     int width_;
+    QString longestText_;
+};
+
+// The status bar's panels side by side, left to right, each at its own width. Where the bar is
+// too narrow for all of them, the last one gives way first: it narrows down to its text, then
+// goes, and so on; the first panel always stays whole.
+class StatusPanelRow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit StatusPanelRow(QWidget* parent = nullptr);
+
+    void Add(StatusPanel* panel);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+  protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void LayOutPanels();
+
+    QList<StatusPanel*> panels_;
 };
 
 } // namespace tubix

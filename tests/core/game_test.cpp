@@ -24,6 +24,7 @@ class FakeHost : public GameHost {
     int tileWidth = 32;
     int tileHeight = 32;
     int drawMaps = 0;
+    int newBoards = 0;
     int sounds_played = 0;
     std::vector<std::vector<int>> tiles;
     std::vector<std::pair<int, int>> fits;
@@ -38,6 +39,7 @@ class FakeHost : public GameHost {
     bool MarksShown() override { return marks; }
     void SetMarksShown(bool shown) override { marks = shown; }
     void DrawMap() override { ++drawMaps; }
+    void NewBoardStarted() override { ++newBoards; }
     void DrawTile(int column, int row, int mask) override { tiles.push_back({column, row, mask}); }
     void FitDisplay(int width, int height) override { fits.emplace_back(width, height); }
     bool SwitchMouseButtons() override { return switchButtons; }
@@ -96,6 +98,7 @@ TEST_F(GameTest, NewGameStartsAReadyUnsolvedGame) {
     EXPECT_FALSE(host.marks);
     EXPECT_EQ(host.clockText, "---");
     EXPECT_EQ(host.drawMaps, 1);
+    EXPECT_EQ(host.newBoards, 1);
     EXPECT_FALSE(IsSolved());
 }
 
@@ -140,6 +143,59 @@ TEST_F(GameTest, ButtonsTurnByTheSwitchOption) {
         ASSERT_FALSE(host.tiles.empty());
         EXPECT_EQ(host.tiles.back(), (std::vector<int>{0, 0, c.expected}));
     }
+}
+
+// A cell click is what a mouse-down anywhere on that cell does: the same turn, the same
+// drawing, and the same clock start.
+TEST_F(GameTest, ACellClickTurnsLikeAMouseDownOnThatCell) {
+    for (MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+        for (bool switched : {false, true}) {
+            std::vector<int> drawn[2];
+            for (int byMouse = 0; byMouse < 2; ++byMouse) {
+                StartWithCell(North);
+                TileMap[2][3] = East;
+                host.switchButtons = switched;
+                host.tiles.clear();
+                if (byMouse)
+                    DisplayMouseDown(button, 2 * 32 + 31, 3 * 32);
+                else
+                    CellClick(button, 2, 3);
+                EXPECT_TRUE(ClockRunning);
+                ASSERT_EQ(host.tiles.size(), 1u);
+                drawn[byMouse] = host.tiles[0];
+            }
+            EXPECT_EQ(drawn[0], drawn[1]);
+            EXPECT_EQ(drawn[0][0], 2);
+            EXPECT_EQ(drawn[0][1], 3);
+        }
+    }
+}
+
+TEST_F(GameTest, TheTurningButtonTurnsTheWayAskedWhateverTheSwitch) {
+    for (bool switched : {false, true}) {
+        host.switchButtons = switched;
+        StartWithCell(North);
+        CellClick(TurningButton(true), 0, 0);
+        EXPECT_EQ(TileMap[0][0], East) << switched;
+        CellClick(TurningButton(false), 0, 0);
+        CellClick(TurningButton(false), 0, 0);
+        EXPECT_EQ(TileMap[0][0], West) << switched;
+    }
+    host.switchButtons = false;
+    EXPECT_EQ(TurningButton(true), MouseButton::Left);
+    host.switchButtons = true;
+    EXPECT_EQ(TurningButton(true), MouseButton::Right);
+}
+
+TEST_F(GameTest, ACellClickOffTheBoardTurnsNothingButRemovesTheMarks) {
+    StartWithCell(North);
+    for (const auto& [column, row] : {std::pair{-1, 0}, {0, -1}, {5, 0}, {0, 5}})
+        CellClick(MouseButton::Left, column, row);
+    EXPECT_TRUE(host.tiles.empty());
+    EXPECT_FALSE(ClockRunning);
+    host.marks = true;
+    CellClick(MouseButton::Left, 5, 5);
+    EXPECT_FALSE(host.marks);
 }
 
 TEST_F(GameTest, ClickPositionIsDividedByTheTileSize) {

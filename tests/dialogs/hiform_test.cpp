@@ -61,6 +61,58 @@ TEST(HiForm, OtherKeysMoveThroughTheListAndLeaveItOpen) {
     EXPECT_EQ(result, mrOK);
 }
 
+QStringList FiftyEntries() {
+    QStringList fifty;
+    for (int i = 0; i < 50; ++i)
+        fifty << QString("00:00:%1.00   Player").arg(i + 10);
+    return fifty;
+}
+
+// What the list shows when it has opened: the current row, the selected rows, and whether the
+// current entry lies within the visible part of the list.
+struct Opened {
+    int current = -2;
+    QList<int> selected;
+    bool currentInView = false;
+    int scrolled = -1;
+};
+
+Opened OpenAndLook(THiForm& form) {
+    Opened opened;
+    RunModal(form, [&] {
+        QListWidget* list = form.ScoreList;
+        opened.current = list->currentRow();
+        for (const QListWidgetItem* item : list->selectedItems())
+            opened.selected << list->row(item);
+        if (list->currentItem())
+            opened.currentInView =
+                list->viewport()->rect().contains(list->visualItemRect(list->currentItem()));
+        opened.scrolled = list->verticalScrollBar()->value();
+        PressKey(Qt::Key_Return);
+    });
+    return opened;
+}
+
+TEST(HiForm, OpensWithItsCurrentEntrySelectedAndScrolledIntoView) {
+    THiForm form;
+    for (int row : {40, 49, 0}) {
+        Fill(form, FiftyEntries());
+        form.ScoreList->setCurrentRow(row);
+        const Opened opened = OpenAndLook(form);
+        EXPECT_EQ(opened.current, row);
+        EXPECT_EQ(opened.selected, QList<int>{row});
+        EXPECT_TRUE(opened.currentInView) << row;
+    }
+}
+
+TEST(HiForm, WithoutACurrentEntryOpensAtTheTop) {
+    THiForm form;
+    Fill(form, FiftyEntries());
+    const Opened opened = OpenAndLook(form);
+    EXPECT_EQ(opened.current, 0);
+    EXPECT_EQ(opened.scrolled, 0);
+}
+
 TEST(HiForm, ShowsTheEntriesInTheGivenOrder) {
     THiForm form;
     // Byte order puts "Z" before "a"; a locale-aware sort would not.

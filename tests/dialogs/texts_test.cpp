@@ -24,10 +24,12 @@ QStringList Lines(const QPlainTextEdit* box) {
     return box->toPlainText().split(u'\n');
 }
 
-TEST(HelpForm, InstructionsHaveFourUnderlinedSectionsIn45Lines) {
+// The 45 lines of the original instructions, and five more (an empty line and a paragraph) on
+// playing with the keyboard, at the end of "How to play".
+TEST(HelpForm, InstructionsHaveFourUnderlinedSectionsIn50Lines) {
     THelpForm form;
     const QStringList lines = Lines(form.Memo);
-    ASSERT_EQ(lines.size(), 45);
+    ASSERT_EQ(lines.size(), 50);
     const QStringList headings{"What is Tubix", "The objective", "How to play",
                                "Whilst not playing"};
     QStringList found;
@@ -45,6 +47,10 @@ TEST(HelpForm, InstructionsHaveFourUnderlinedSectionsIn45Lines) {
     EXPECT_EQ(found, headings);
     EXPECT_EQ(lines.first(), headings.first());
     EXPECT_FALSE(lines.last().isEmpty());
+    qsizetype keyboard = 0;
+    while (keyboard < lines.size() && !lines[keyboard].contains("arrow keys")) ++keyboard;
+    EXPECT_GT(keyboard, lines.indexOf("How to play"));
+    EXPECT_EQ(keyboard + 6, lines.indexOf("Whilst not playing"));
 }
 
 TEST(HelpForm, LinesAreBrokenByHandAtAboutEightyCharacters) {
@@ -86,7 +92,7 @@ TEST(HelpForm, InstructionsNameTheCommandsAndKeys) {
           "It's a game of quick and complex thinking and quick decision making.", "\"New\"", "(F3)",
           "F2", "F4", "\"Mark Ends\"", "\"Hiscores\"", "\"Size\"", "\"Custom\"", "50 x 50",
           "\"Tiles\"", "left mouse button", "right mouse button", "middle mouse button",
-          "half way round"})
+          "half way round", "arrow keys", "Home and End", "Space rotates", "Shift+Space"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << phrase;
 }
 

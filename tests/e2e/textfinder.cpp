@@ -10,7 +10,9 @@ namespace e2e {
 namespace {
 
 // The pixels of a picture that are ink, one flag each, row by row: the dark ones, or the light
-// ones.
+// ones. Selected text is drawn on the highlight colour, which is barely darker than mid grey, so
+// light ink is what is clearly lighter than that; the glyphs' smoothed edges blend into the
+// highlight and stay below.
 struct InkMap {
     int width = 0;
     int height = 0;
@@ -19,8 +21,10 @@ struct InkMap {
     InkMap(const QImage& image, bool darkInk) : width(image.width()), height(image.height()) {
         ink.reserve(static_cast<std::size_t>(width) * height);
         for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                ink.push_back((qGray(image.pixel(x, y)) < 128) == darkInk);
+            for (int x = 0; x < width; ++x) {
+                const int gray = qGray(image.pixel(x, y));
+                ink.push_back(darkInk ? gray < 128 : gray > 180);
+            }
     }
     bool At(int x, int y) const { return ink[static_cast<std::size_t>(y) * width + x]; }
 };

@@ -24,16 +24,19 @@ class ScriptedDialogs : public HiscoreDialogs {
     std::string offeredName;
     QString caption;
     Lines listed;
+    int newEntry = -2;
 
     std::string AskName(const std::string& defaultName, const std::string& time) override {
         shown.push_back("name " + time);
         offeredName = defaultName;
         return nameToEnter;
     }
-    void ShowHiscoreList(const QString& listCaption, const HiscoreTable& table) override {
+    void ShowHiscoreList(const QString& listCaption, const HiscoreTable& table,
+                         int newRow) override {
         shown.push_back("list");
         caption = listCaption;
         listed = table.Items();
+        newEntry = newRow;
     }
     void ShowTooBad(const std::string& time) override { shown.push_back("too bad " + time); }
 };
@@ -51,10 +54,22 @@ TEST_F(HiscoreFlow, ListCommandShowsTheTableOfTheCurrentSize) {
     EXPECT_EQ(dialogs.shown, Lines{"list"});
     EXPECT_EQ(dialogs.caption, "Best times for 12 x 7.");
     EXPECT_TRUE(dialogs.listed.empty());
+    EXPECT_EQ(dialogs.newEntry, -1);
 
     WriteFile(Encoded({EntryOf(300, "b"), EntryOf(200, "a")}));
     mgHiscoresClick(table, dialogs);
     EXPECT_EQ(dialogs.listed, (Lines{EntryOf(200, "a"), EntryOf(300, "b")}));
+    EXPECT_EQ(dialogs.newEntry, -1);
+}
+
+TEST_F(HiscoreFlow, TheListAfterAWinKnowsTheRowOfTheNewEntry) {
+    // Two entries identical to the new one stand before it: it goes behind them.
+    WriteFile(Encoded({EntryOf(100, "Winner"), EntryOf(300, "Winner"), EntryOf(300, "Winner"),
+                       EntryOf(400, "Zed")}));
+    RunHiscoreSteps(TimeOf(300), table, dialogs);
+    ASSERT_EQ(dialogs.listed.size(), 5u);
+    EXPECT_EQ(dialogs.newEntry, 3);
+    EXPECT_EQ(dialogs.listed[3], EntryOf(300, "Winner"));
 }
 
 TEST_F(HiscoreFlow, FirstWinAsksForTheNameEntersItAndShowsTheList) {
@@ -64,6 +79,7 @@ TEST_F(HiscoreFlow, FirstWinAsksForTheNameEntersItAndShowsTheList) {
     EXPECT_EQ(dialogs.offeredName, "Player");
     EXPECT_EQ(dialogs.caption, "Best times for 5 x 5.");
     EXPECT_EQ(dialogs.listed, Lines{time + "   Winner"});
+    EXPECT_EQ(dialogs.newEntry, 0);
     EXPECT_EQ(ReadTextLines(FilePath()), Encoded({time + "   Winner"}));
 }
 

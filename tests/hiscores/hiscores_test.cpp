@@ -191,6 +191,45 @@ TEST_F(Hiscores, ReadsEveryKindOfLineEnd) {
     EXPECT_EQ(table.Items(), (Lines{EntryOf(1, "a"), EntryOf(2, "b"), EntryOf(3, "c")}));
 }
 
+// The new entry's row, where the list will show it: behind the faster entries and behind
+// those with the very same text, identical ones included.
+TEST_F(Hiscores, AddingTellsTheRowOfTheNewEntry) {
+    struct Case {
+        const char* what;
+        Lines stored;
+        int time;
+        std::string name;
+        int row;
+    };
+    const Case cases[] = {
+        {"first entry", {}, 500, "Ann", 0},
+        {"fastest", {EntryOf(200, "a"), EntryOf(300, "b")}, 100, "Ann", 0},
+        {"between", {EntryOf(200, "a"), EntryOf(300, "b")}, 250, "Ann", 1},
+        {"slowest", {EntryOf(200, "a"), EntryOf(300, "b")}, 400, "Ann", 2},
+        {"same time, name sorts first", {EntryOf(200, "Bob")}, 200, "Ann", 0},
+        {"same time, name sorts last", {EntryOf(200, "Bob"), EntryOf(300, "x")}, 200, "Cid", 1},
+        {"identical to two entries",
+         {EntryOf(100, "x"), EntryOf(200, "Ann"), EntryOf(200, "Ann"), EntryOf(300, "y")},
+         200,
+         "Ann",
+         3},
+        {"left out of a full table", Entries(50), 8'639'999, "Late", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(FilePath());
+        if (!c.stored.empty()) WriteFile(Encoded(c.stored));
+        HiscoreTable table;
+        const int row = AddHiscore(table, TimeOf(c.time), c.name);
+        EXPECT_EQ(row, c.row);
+        LoadHiscores(table);
+        if (row >= 0) {
+            EXPECT_EQ(table.Get(row), EntryOf(c.time, c.name));
+        }
+        EXPECT_EQ(table.Count(), std::min<int>(static_cast<int>(c.stored.size()) + 1, 50));
+    }
+}
+
 TEST_F(Hiscores, AddedNameIsStoredAsTheDefaultName) {
     HiscoreTable table;
     AddHiscore(table, TimeOf(700), "");

@@ -36,6 +36,24 @@ TEST(HiscoreTable, AddsInByteOrderWhileSorted) {
     EXPECT_EQ(Filled(added, false), added);
 }
 
+// Add tells where the text went, also when the list grows and moves in memory on the way.
+TEST(HiscoreTable, AddTellsTheIndexOfTheAddedText) {
+    for (bool sorted : {true, false}) {
+        HiscoreTable table;
+        table.SetSorted(sorted);
+        for (int i = 0; i < 100; ++i) {
+            const std::string text = std::to_string(1000 + (i * 37) % 100);
+            const int index = table.Add(text);
+            ASSERT_EQ(table.Get(index), text) << i;
+            if (!sorted) {
+                EXPECT_EQ(index, i);
+            }
+        }
+        // While sorted, an equal text goes behind its equals; otherwise to the end.
+        EXPECT_EQ(table.Add("1050"), sorted ? 51 : 100);
+    }
+}
+
 TEST(HiscoreTable, SwitchingSortedModeOnSortsTheList) {
     HiscoreTable table;
     table.SetSorted(false);

@@ -3,6 +3,7 @@
 
 #include "hiscores/hiscoretable.h"
 #include "ui/hiform.h"
+#include "ui/mainform.h"
 #include "ui/nameform.h"
 #include "ui/suckform.h"
 
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace tubix {
@@ -64,6 +66,69 @@ TEST_F(WinningTest, AQualifyingTimeAsksForTheNameAndShowsTheList) {
     // The flow returned: a new game is ready.
     EXPECT_TRUE(GameActive);
     EXPECT_EQ(MainForm->StatusPanels[0]->text(), "---");
+}
+
+// After a win the list selects the new entry and scrolls it into view, also behind entries
+// with the very same text; opened later from the menu, it starts at the top again.
+TEST_F(WinningTest, TheListAfterAWinSelectsAndShowsTheNewEntry) {
+    MapWidth = MapHeight = 5;
+    HiscoreTable table;
+    for (int second = 1; second <= 40; ++second)
+        AddHiscore(table, QString::asprintf("00:00:%02d.00", second).toStdString(), "Bob");
+    AddHiscore(table, "00:00:30.50", "Ann");
+    AddHiscore(table, "00:00:30.50", "Ann");
+    Start();
+    MainForm->SetClock([] { return At(0, 0); });
+    DisplayMouseDown(MouseButton::Left, 40, 5);
+    MainForm->SetClock([] { return At(30, 500); });
+    OneClickFromTheEnd();
+
+    struct Seen {
+        int current = -1;
+        QList<int> selected;
+        bool inView = false;
+        int scrolled = -1;
+        QString text;
+    };
+    auto look = [](Seen& seen) {
+        QListWidget* list = HiForm->ScoreList;
+        seen.current = list->currentRow();
+        for (const QListWidgetItem* item : list->selectedItems())
+            seen.selected << list->row(item);
+        if (list->currentItem()) {
+            seen.inView =
+                list->viewport()->rect().contains(list->visualItemRect(list->currentItem()));
+            seen.text = list->currentItem()->text();
+        }
+        seen.scrolled = list->verticalScrollBar()->value();
+    };
+    Seen afterWin;
+    WhenModal([&](QWidget*) {
+        NameForm->TextField->setText("Ann");
+        WhenModal([&](QWidget* next) {
+            ASSERT_EQ(next, HiForm);
+            look(afterWin);
+            QTest::keyClick(HiForm->ScoreList, Qt::Key_Return);
+        });
+        QTest::keyClick(NameForm->TextField, Qt::Key_Return);
+    });
+    DisplayMouseDown(MouseButton::Left, 5, 5);
+    // 30 faster entries and the two identical ones stand before the new entry.
+    EXPECT_EQ(afterWin.current, 32);
+    EXPECT_EQ(afterWin.selected, QList<int>{32});
+    EXPECT_EQ(afterWin.text, "00:00:30.50   Ann");
+    EXPECT_TRUE(afterWin.inView);
+    EXPECT_GT(afterWin.scrolled, 0);
+
+    Seen fromMenu;
+    WhenModal([&](QWidget*) {
+        look(fromMenu);
+        QTest::keyClick(HiForm->ScoreList, Qt::Key_Return);
+    });
+    MainForm->mgHiscores->trigger();
+    EXPECT_EQ(fromMenu.current, 0);
+    EXPECT_FALSE(fromMenu.selected.contains(32));
+    EXPECT_EQ(fromMenu.scrolled, 0);
 }
 
 TEST_F(WinningTest, ATimeNoBetterThanTheFiftiethIsTooBad) {

@@ -1,32 +1,50 @@
 #include "clicksound.h"
 
-#include <QEventLoop>
-#include <QSoundEffect>
-#include <QTimer>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
 
 namespace tubix {
+namespace {
+
+// The sound module where the install rules put it, seen from the program's folder, or beside
+// the program, as in a build or a copy unpacked by hand.
+std::unique_ptr<ClickPlayer> LoadClickPlayer() {
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString module = QStringLiteral(TUBIX_SOUND_MODULE);
+    QString errors;
+    for (const QString& path :
+         {programFolder.filePath(QStringLiteral(TUBIX_SOUND_MODULE_DIR) + u'/' + module),
+          programFolder.filePath(module)}) {
+        QLibrary library(path);
+        const auto create =
+            reinterpret_cast<CreateClickPlayerFunction>(library.resolve(CreateClickPlayerName));
+        if (create) return std::unique_ptr<ClickPlayer>(create("qrc:/sounds/click.wav"));
+        errors += u'\n' + library.errorString();
+    }
+    qWarning("Tubix plays no sound: its sound module cannot be loaded.%s", qPrintable(errors));
+    return nullptr;
+}
+
+} // namespace
 
 ClickSound::ClickSound(QObject* parent) : QObject(parent) {}
 
+// The module stays loaded for the whole run, so the player can always be destroyed.
+ClickSound::~ClickSound() = default;
+
 void ClickSound::Play() {
-    // The sound system is opened at the first click rather than at start-up, which keeps the
-    // start quick; the effect is then kept for the whole run.
-    if (!effect_) {
-        effect_ = new QSoundEffect(this);
-        effect_->setSource(QUrl(QStringLiteral("qrc:/sounds/click.wav")));
+    // The sound system is loaded and opened at the first click rather than at start-up, which
+    // keeps the start quick and small; the player is then kept for the whole run.
+    if (!loaded_) {
+        loaded_ = true;
+        player_ = LoadClickPlayer();
     }
-    effect_->stop();
-    effect_->play();
+    if (player_) player_->Play();
 }
 
 void ClickSound::WaitUntilLoaded() {
-    if (!effect_ || effect_->status() != QSoundEffect::Loading)
-        return;
-    QEventLoop loop;
-    connect(effect_, &QSoundEffect::statusChanged, &loop, &QEventLoop::quit);
-    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (player_) player_->WaitUntilLoaded();
 }
 
 } // namespace tubix

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "ui/soundmodule/clickplayer.h"
+
 #include <QObject>
 
-class QSoundEffect;
+#include <memory>
 
 namespace tubix {
 
 // The click played on each rotation. It plays asynchronously; a new click cuts off one still
-// playing. A machine without a sound device plays nothing and shows nothing.
+// playing. A machine without a sound device plays nothing and shows nothing; so does a program
+// whose sound module is missing, which it says once on its standard error.
 class ClickSound : public QObject {
     Q_OBJECT
 
   public:
     explicit ClickSound(QObject* parent = nullptr);
+    ~ClickSound() override;
 
     void Play();
     // Waits, a second at most, until the sound has been read in. Qt 6.4's sample cache
@@ -21,7 +25,8 @@ class ClickSound : public QObject {
     void WaitUntilLoaded();
 
   private:
-    QSoundEffect* effect_ = nullptr;
+    std::unique_ptr<ClickPlayer> player_;
+    bool loaded_ = false;
 };
 
 } // namespace tubix

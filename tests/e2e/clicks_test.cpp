@@ -31,6 +31,8 @@ TEST_F(E2eTest, ALeftClickTurnsAPieceClockwiseAndARightClickCounterClockwise) {
 
     ClickCell(*window, *board, column, row, Button::Right);
     EXPECT_TRUE(WaitForCell(*window, pipes, *board, column, row, TurnClockwise(piece, 3)));
+    // With the click sound on, as at a first start, the clicks loaded the sound module.
+    EXPECT_FALSE(tubix.Diagnostics().contains(QStringLiteral("sound module")));
 }
 
 TEST_F(E2eTest, MarkEndsCoversTheBoardAndTheNextClickOnlyRemovesTheMarks) {

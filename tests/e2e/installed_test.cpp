@@ -78,6 +78,8 @@ TEST_F(E2eTest, AnInstalledGameKeepsTheHiscoresInThePlayersDataFolder) {
         << "one entry of 5 x 5 for Bea: " << content.toStdString();
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(program).dir().filePath(QStringLiteral("Hiscores"))))
         << "a table beside the installed program";
+    // The clicks found the sound module in the installed library folder.
+    EXPECT_FALSE(tubix.Diagnostics().contains(QStringLiteral("sound module")));
 
     // On X11 the desktop finds the menu entry, and with it the icon, from the window's class.
     const QString entry = destdir + QStringLiteral(TUBIX_INSTALLED_DESKTOP_ENTRY);

@@ -39,6 +39,13 @@ TubixProcess::TubixProcess(const XServer& server) : environment_(server.Environm
         error_ = QStringLiteral("cannot copy " TUBIX_PROGRAM);
         return;
     }
+    // The sound module goes with the program, as in its build folder.
+    const QString soundModule = QStringLiteral(TUBIX_SOUND_MODULE);
+    if (!QFile::copy(soundModule,
+                     root.filePath(ProgramFolder + u'/' + QFileInfo(soundModule).fileName()))) {
+        error_ = QStringLiteral("cannot copy " TUBIX_SOUND_MODULE);
+        return;
+    }
     environment_.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(ConfigFolder));
     environment_.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(DataFolder));
     environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(RuntimeFolder));

@@ -3,6 +3,7 @@
 #include "ui/soundmodule/clickplayer.h"
 
 #include <QObject>
+#include <QThread>
 
 #include <memory>
 
@@ -18,6 +19,8 @@ class ClickSound : public QObject {
     explicit ClickSound(QObject* parent = nullptr);
     ~ClickSound() override;
 
+    // Loads the sound module in the background, so that the first click need not wait for it.
+    void Prepare();
     void Play();
     // Waits, a second at most, until the sound has been read in. Qt 6.4's sample cache
     // deadlocks at exit when the program ends while it is still reading a sound, so the window
@@ -25,6 +28,7 @@ class ClickSound : public QObject {
     void WaitUntilLoaded();
 
   private:
+    std::unique_ptr<QThread> loader_;
     std::unique_ptr<ClickPlayer> player_;
     bool loaded_ = false;
 };

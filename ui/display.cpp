@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace tubix {
 
@@ -67,6 +68,12 @@ void TDisplay::paintEvent(QPaintEvent* event) {
     painter.setClipRegion(event->region());
     painter.drawImage(QPoint(0, 0), canvas_);
     if (!cursorCell_.isEmpty()) PaintCursorFrame(painter, cursorCell_);
+    // The frame reaches the screen when this paint event is over; what follows it waits a
+    // moment more, so that it does not slow the frames that complete the window.
+    if (!shown_ && OnFirstFrame) {
+        shown_ = true;
+        QTimer::singleShot(100, this, OnFirstFrame);
+    }
 }
 
 void TDisplay::mousePressEvent(QMouseEvent* event) {

@@ -30,6 +30,8 @@ class TDisplay : public QWidget {
     void SetCursorCell(const QRect& cell);
 
     std::function<void()> OnPaint;
+    // Called once, shortly after the first frame has been shown.
+    std::function<void()> OnFirstFrame;
     // The canvas was made anew at another scale; the pictures must follow before the redraw.
     std::function<void()> OnScaleChange;
     std::function<void(Qt::MouseButton button, QPoint pos)> OnMouseDown;
@@ -47,6 +49,7 @@ class TDisplay : public QWidget {
     QImage canvas_;
     QRect cursorCell_;
     bool painting_ = false;
+    bool shown_ = false;
     bool stale_ = true;
 };
 

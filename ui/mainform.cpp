@@ -194,6 +194,11 @@ void TMainForm::CreateBoardArea() {
 
     Display = new TDisplay;
     Display->OnPaint = [] { DisplayPaint(); };
+    // Once the board is on the screen the sound module is loaded in the background, so that the
+    // first click plays without waiting for it.
+    Display->OnFirstFrame = [this] {
+        if (PlaySounds()) clickSound_->Prepare();
+    };
     Display->OnScaleChange = [] { ScaleTileSetImages(); };
     Display->OnMouseDown = [this](Qt::MouseButton button, QPoint pos) {
         DisplayMouseDown(button, pos);

@@ -63,8 +63,9 @@ void TDisplay::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // Shown one to one at whole-number ratios; between them the canvas of the next larger scale
     // is scaled down smoothly. The whole canvas is drawn under the clip, so that the smoothing
-    // at the edge of a repainted part reads the same neighbours as a full repaint.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // at the edge of a repainted part reads the same neighbours as a full repaint. Qt takes its
+    // slow path whenever smoothing is asked for, even one to one, so it is asked only then.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatioF() != scale_);
     painter.setClipRegion(event->region());
     painter.drawImage(QPoint(0, 0), canvas_);
     if (!cursorCell_.isEmpty()) PaintCursorFrame(painter, cursorCell_);

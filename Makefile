@@ -44,7 +44,7 @@ preview: deps
 	./$(BUILD)/tools/tubix_artwork --preview preview/tilesets@3x.png --preview-scale 3
 
 # Installs the game below PREFIX (default /usr/local), or below DESTDIR/PREFIX when DESTDIR is
-# given: the program, its menu entry, metainfo, icons and man page.
+# given: the program, its sound module, menu entry, metainfo, icons and man page.
 install: deps
 	cmake -S . -B $(BUILD) $(GENERATOR) -DTUBIX_WERROR=ON -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 	cmake --build $(BUILD) --target tubix tubix_dist_files

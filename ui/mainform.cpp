@@ -535,9 +535,13 @@ void TMainForm::ShowHiscoreList(const QString& caption, const HiscoreTable& tabl
     HiForm->ScoreList->clear();
     for (int i = 0; i < table.Count(); ++i)
         HiForm->ScoreList->addItem(QString::fromStdString(table.Get(i)));
-    // The winner's new entry is selected and shown; otherwise the list opens at its first row.
+    // The winner's new entry is selected and shown; otherwise the list opens at its first row,
+    // whatever the list showed the last time (a scroll waits for the list's next layout, so it
+    // is not left to chance when the new rows are laid out).
     if (newEntry >= 0)
         HiForm->ScoreList->setCurrentRow(newEntry);
+    else
+        HiForm->ScoreList->scrollToTop();
     HiForm->exec();
 }
 

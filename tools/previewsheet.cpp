@@ -1,12 +1,14 @@
 #include "tools/previewsheet.h"
 
 #include "core/generator.h"
+#include "graphics/boardoverlays.h"
 #include "tools/noise.h"
 #include "tools/painting.h"
 #include "tools/tilesetart.h"
 
 #include <QPainter>
 
+#include <algorithm>
 #include <vector>
 
 namespace tubix {
@@ -81,6 +83,24 @@ QImage RenderBoard(const TileSetArt& set, int scale, const QImage& atlas, const 
     return image;
 }
 
+// Draws the game's locks and the keyboard's frame over a rendered board, in logical pixels at the
+// board's scale as the game's display does.
+QImage WithOverlays(QImage board, int scale, int tileSize, const std::vector<QPoint>& locked,
+                    QPoint framed) {
+    board.setDevicePixelRatio(scale);
+    QPainter painter(&board);
+    auto area = [tileSize](QPoint cell) {
+        return QRect(cell.x() * tileSize, cell.y() * tileSize, tileSize, tileSize);
+    };
+    for (const QPoint& cell : locked)
+        if (cell != framed) PaintCellOverlays(painter, area(cell), true, false);
+    PaintCellOverlays(painter, area(framed),
+                      std::find(locked.begin(), locked.end(), framed) != locked.end(), true);
+    painter.end();
+    board.setDevicePixelRatio(1);
+    return board;
+}
+
 QFont LabelFont() {
     QFont font;
     font.setPixelSize(16);
@@ -93,8 +113,9 @@ QFont LabelFont() {
 QImage PreviewSheet(int scale) {
     // The layout in logical pixels: every set's atlas with its tiles doubled, its mark four
     // times, a solved board of 10 x 10 cells (twice as large for Mini), the board scrambled,
-    // without and with the marks on its open ends, and a
-    // corner of a bigger board four times.
+    // without marks but with a few pieces locked and the keyboard's frame on one of them, and
+    // with the marks on its open ends, and a corner of a bigger board four times, with two
+    // locked pieces, one of them framed.
     constexpr int gap = 16;
     constexpr int label = 24;
     constexpr int board = 320;
@@ -129,12 +150,16 @@ QImage PreviewSheet(int scale) {
         painter.drawImage(QRect(left, top + label, board, board),
                           RenderBoard(set, scale, atlas, mark, solved, false));
         left += board + gap;
-        for (bool withMarks : {false, true}) {
-            painter.drawImage(QRect(left, top + label, board, board),
-                              RenderBoard(set, scale, atlas, mark, scrambled, withMarks));
-            left += board + gap;
-        }
-        const QImage bigImage = RenderBoard(set, scale, atlas, mark, big, true);
+        const std::vector<QPoint> locked = {{1, 1}, {2, 1}, {1, 2}, {6, 3}, {3, 6}, {7, 7}, {8, 7}};
+        painter.drawImage(QRect(left, top + label, board, board),
+                          WithOverlays(RenderBoard(set, scale, atlas, mark, scrambled, false),
+                                       scale, set.tileSize, locked, {2, 1}));
+        left += board + gap;
+        painter.drawImage(QRect(left, top + label, board, board),
+                          RenderBoard(set, scale, atlas, mark, scrambled, true));
+        left += board + gap;
+        const QImage bigImage = WithOverlays(RenderBoard(set, scale, atlas, mark, big, true),
+                                             scale, set.tileSize, {{1, 0}, {2, 1}}, {2, 1});
         painter.drawImage(QRect(left, top + label, 512, 256),
                           bigImage.copy(0, 0, 128 * scale, 64 * scale));
         top += rowHeight;

@@ -3,7 +3,6 @@
 #include "core/board.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 
 #include <algorithm>
 
@@ -12,6 +11,7 @@ namespace tubix {
 std::optional<BoardKey> BoardKeyOf(const QKeyEvent& event) {
     // The keypad's arrows, Home and End carry the keypad modifier; they move as well.
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (event.key() == Qt::Key_L && modifiers == Qt::NoModifier) return BoardKey::ToggleLock;
     if (event.key() == Qt::Key_Space) {
         if (modifiers == Qt::NoModifier) return BoardKey::TurnClockwise;
         if (modifiers == Qt::ShiftModifier) return BoardKey::TurnCounterClockwise;
@@ -68,34 +68,8 @@ void BoardCursor::Move(BoardKey key) {
         break;
     case BoardKey::TurnClockwise:
     case BoardKey::TurnCounterClockwise:
+    case BoardKey::ToggleLock:
         break;
-    }
-}
-
-void PaintCursorFrame(QPainter& painter, const QRect& cell) {
-    // A bright line between two dark ones reads on light and on dark artwork alike. The bright
-    // line grows with the tile, a pixel per 16 up to three, so that it shows on large tiles
-    // without hiding much of a small one.
-    const int bright = std::clamp(std::min(cell.width(), cell.height()) / 16, 1, 3);
-    const struct {
-        int width;
-        QColor colour;
-    } lines[] = {{1, Qt::black}, {bright, Qt::white}, {1, Qt::black}};
-    QRect ring = cell;
-    for (const auto& line : lines) {
-        if (ring.width() <= 2 * line.width || ring.height() <= 2 * line.width) {
-            painter.fillRect(ring, line.colour);
-            return;
-        }
-        const QRect inside = ring.adjusted(line.width, line.width, -line.width, -line.width);
-        painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), line.width), line.colour);
-        painter.fillRect(QRect(ring.left(), inside.bottom() + 1, ring.width(), line.width),
-                         line.colour);
-        painter.fillRect(QRect(ring.left(), inside.top(), line.width, inside.height()),
-                         line.colour);
-        painter.fillRect(QRect(inside.right() + 1, inside.top(), line.width, inside.height()),
-                         line.colour);
-        ring = inside;
     }
 }
 

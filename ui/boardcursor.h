@@ -5,8 +5,6 @@
 #include <optional>
 
 class QKeyEvent;
-class QPainter;
-class QRect;
 
 namespace tubix {
 
@@ -19,11 +17,12 @@ enum class BoardKey {
     RowStart,
     RowEnd,
     TurnClockwise,
-    TurnCounterClockwise
+    TurnCounterClockwise,
+    ToggleLock
 };
 
 // The board's meaning of a key press: the arrow keys, Home and End without modifiers (keypad
-// keys included), Space and Shift+Space. Any other key means nothing to the board.
+// keys included), Space and Shift+Space, and L. Any other key means nothing to the board.
 std::optional<BoardKey> BoardKeyOf(const QKeyEvent& event);
 
 // The keyboard's cursor: one cell of the board, which the movement keys move and the turning
@@ -44,8 +43,5 @@ class BoardCursor {
     QPoint cell_;
     bool shown_ = false;
 };
-
-// Draws the cursor's frame over a cell, inside its edges.
-void PaintCursorFrame(QPainter& painter, const QRect& cell);
 
 } // namespace tubix

@@ -60,6 +60,7 @@ void ClickSound::Play() {
         player_ = LoadClickPlayer();
     }
     if (player_) player_->Play();
+    emit Played();
 }
 
 void ClickSound::WaitUntilLoaded() {

@@ -27,6 +27,10 @@ class ClickSound : public QObject {
     // calls this before it goes.
     void WaitUntilLoaded();
 
+  signals:
+    // A click was played, or would have been on a machine that can play it.
+    void Played();
+
   private:
     std::unique_ptr<QThread> loader_;
     std::unique_ptr<ClickPlayer> player_;

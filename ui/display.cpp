@@ -1,6 +1,6 @@
 #include "display.h"
 
-#include "boardcursor.h"
+#include "graphics/boardoverlays.h"
 #include "graphics/devicescale.h"
 
 #include <QMouseEvent>
@@ -44,6 +44,23 @@ void TDisplay::SetCursorCell(const QRect& cell) {
     update(cursorCell_);
 }
 
+void TDisplay::SetCellLocked(const QRect& cell, bool locked) {
+    if (lockedCells_.contains(cell) == locked)
+        return;
+    if (locked)
+        lockedCells_.append(cell);
+    else
+        lockedCells_.removeOne(cell);
+    update(cell);
+}
+
+void TDisplay::SetLockedCells(const QList<QRect>& cells) {
+    if (cells == lockedCells_)
+        return;
+    lockedCells_ = cells;
+    update();
+}
+
 void TDisplay::paintEvent(QPaintEvent* event) {
     // The window moved to a screen of another ratio: the board is drawn anew at the new scale.
     if (const int scale = CanvasScaleFor(devicePixelRatioF()); scale != scale_) {
@@ -68,7 +85,11 @@ void TDisplay::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatioF() != scale_);
     painter.setClipRegion(event->region());
     painter.drawImage(QPoint(0, 0), canvas_);
-    if (!cursorCell_.isEmpty()) PaintCursorFrame(painter, cursorCell_);
+    for (const QRect& cell : lockedCells_)
+        if (cell != cursorCell_ && event->rect().intersects(cell))
+            PaintCellOverlays(painter, cell, true, false);
+    if (!cursorCell_.isEmpty())
+        PaintCellOverlays(painter, cursorCell_, lockedCells_.contains(cursorCell_), true);
     // The frame reaches the screen when this paint event is over; what follows it waits a
     // moment more, so that it does not slow the frames that complete the window.
     if (!shown_ && OnFirstFrame) {
@@ -78,7 +99,8 @@ void TDisplay::paintEvent(QPaintEvent* event) {
 }
 
 void TDisplay::mousePressEvent(QMouseEvent* event) {
-    if (OnMouseDown) OnMouseDown(event->button(), event->position().toPoint());
+    if (OnMouseDown)
+        OnMouseDown(event->button(), event->modifiers(), event->position().toPoint());
 }
 
 void TDisplay::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -11,8 +12,8 @@ namespace tubix {
 // renderer keeps up to date, so a paint event only shows the canvas; the renderer redraws the
 // whole board first only when the canvas was resized since the last drawing, so that a single
 // rotating click never costs a full redraw. Mouse presses are forwarded as they come, double
-// clicks included, since every press is a click for the game. The keyboard's cursor is drawn
-// over the canvas when it is shown, never into it.
+// clicks included, since every press is a click for the game. The keyboard's cursor and the
+// locks of locked pieces are drawn over the canvas, never into it.
 class TDisplay : public QWidget {
     Q_OBJECT
 
@@ -28,13 +29,18 @@ class TDisplay : public QWidget {
     void CanvasChanged(const QRect& area);
     // The cell that the keyboard's cursor frames, drawn over the canvas; empty for none.
     void SetCursorCell(const QRect& cell);
+    // Shows one cell as locked or not.
+    void SetCellLocked(const QRect& cell, bool locked);
+    // Shows exactly these cells as locked.
+    void SetLockedCells(const QList<QRect>& cells);
 
     std::function<void()> OnPaint;
     // Called once, shortly after the first frame has been shown.
     std::function<void()> OnFirstFrame;
     // The canvas was made anew at another scale; the pictures must follow before the redraw.
     std::function<void()> OnScaleChange;
-    std::function<void(Qt::MouseButton button, QPoint pos)> OnMouseDown;
+    std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos)>
+        OnMouseDown;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,6 +54,7 @@ class TDisplay : public QWidget {
     int scale_ = 1;
     QImage canvas_;
     QRect cursorCell_;
+    QList<QRect> lockedCells_;
     bool painting_ = false;
     bool shown_ = false;
     bool stale_ = true;

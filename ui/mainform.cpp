@@ -70,6 +70,7 @@ TMainForm::TMainForm(QWidget* parent)
     setWindowTitle(QStringLiteral("Tubix"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tubix.png")));
     setFont(SansSerifFont(11));
+    clickSound_->setObjectName(QStringLiteral("ClickSound"));
 
     CreateMenus();
     CreateBoardArea();
@@ -200,9 +201,8 @@ void TMainForm::CreateBoardArea() {
         if (PlaySounds()) clickSound_->Prepare();
     };
     Display->OnScaleChange = [] { ScaleTileSetImages(); };
-    Display->OnMouseDown = [this](Qt::MouseButton button, QPoint pos) {
-        DisplayMouseDown(button, pos);
-    };
+    Display->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                                  QPoint pos) { DisplayMouseDown(button, modifiers, pos); };
     ScrollBox->setWidget(Display);
     setCentralWidget(ScrollBox);
 
@@ -376,31 +376,57 @@ bool TMainForm::BoardKeyDown(const QKeyEvent& event) {
     cursor_.Move(*key);
     cursor_.SetShown(true);
     UpdateCursor(true);
-    if (*key == BoardKey::TurnClockwise || *key == BoardKey::TurnCounterClockwise) {
-        const QPoint cell = cursor_.Cell();
+    const QPoint cell = cursor_.Cell();
+    if (*key == BoardKey::ToggleLock)
+        ToggleLock(cell);
+    else if ((*key == BoardKey::TurnClockwise || *key == BoardKey::TurnCounterClockwise) &&
+             !TurnRefused(cell))
         CellClick(TurningButton(*key == BoardKey::TurnClockwise), cell.x(), cell.y());
-    }
     return true;
+}
+
+QRect TMainForm::CellArea(QPoint cell) {
+    return {cell.x() * TileWidth(), cell.y() * TileHeight(), TileWidth(), TileHeight()};
 }
 
 // Frames the cursor's cell while the cursor is shown, and scrolls that cell into view when asked.
 void TMainForm::UpdateCursor(bool scrollToIt) {
-    const int width = TileWidth();
-    const int height = TileHeight();
-    const QPoint cell = cursor_.Cell();
-    const QRect frame(cell.x() * width, cell.y() * height, width, height);
+    const QRect frame = CellArea(cursor_.Cell());
     Display->SetCursorCell(cursor_.Shown() ? frame : QRect());
     if (cursor_.Shown() && scrollToIt)
-        ScrollBox->ensureVisible(frame.left() + width / 2, frame.top() + height / 2,
-                                 (width + 1) / 2, (height + 1) / 2);
+        ScrollBox->ensureVisible(frame.left() + frame.width() / 2, frame.top() + frame.height() / 2,
+                                 (frame.width() + 1) / 2, (frame.height() + 1) / 2);
 }
+
+// A lock is the player's own note on the board: it turns nothing, starts no clock and leaves
+// the marks on the open ends as they are.
+void TMainForm::ToggleLock(QPoint cell) {
+    if (cell.x() < 0 || cell.y() < 0 || cell.x() >= MapWidth || cell.y() >= MapHeight)
+        return;
+    const bool locked = !lockedCells_.remove(cell);
+    if (locked)
+        lockedCells_.insert(cell);
+    Display->SetCellLocked(CellArea(cell), locked);
+}
+
+void TMainForm::ShowLocks() {
+    QList<QRect> areas;
+    for (const QPoint& cell : lockedCells_)
+        areas.append(CellArea(cell));
+    Display->SetLockedCells(areas);
+}
+
+// A locked piece does not turn; while the marks are shown a turn only removes them, and that it
+// still does on a locked piece.
+bool TMainForm::TurnRefused(QPoint cell) { return lockedCells_.contains(cell) && !MarksShown(); }
 
 void TMainForm::FormClose() {
     images_.MarkImage = QImage();
     images_.TileAtlas = QImage();
 }
 
-void TMainForm::DisplayMouseDown(Qt::MouseButton button, QPoint pos) {
+void TMainForm::DisplayMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                                 QPoint pos) {
     MouseButton clicked;
     switch (button) {
     case Qt::LeftButton:
@@ -415,12 +441,18 @@ void TMainForm::DisplayMouseDown(Qt::MouseButton button, QPoint pos) {
     default:
         return;
     }
+    const bool onCell = TileWidth() > 0 && TileHeight() > 0 && pos.x() >= 0 && pos.y() >= 0;
+    const QPoint cell =
+        onCell ? QPoint(pos.x() / TileWidth(), pos.y() / TileHeight()) : QPoint(-1, -1);
     // The cursor follows the mouse to the clicked cell, hidden until the next key.
-    if (TileWidth() > 0 && TileHeight() > 0)
-        cursor_.MoveTo(pos.x() / TileWidth(), pos.y() / TileHeight());
+    if (onCell)
+        cursor_.MoveTo(cell.x(), cell.y());
     cursor_.SetShown(false);
     UpdateCursor(false);
-    tubix::DisplayMouseDown(clicked, pos.x(), pos.y());
+    if (button == Qt::LeftButton && modifiers.testFlag(Qt::ControlModifier))
+        ToggleLock(cell);
+    else if (!TurnRefused(cell))
+        tubix::DisplayMouseDown(clicked, pos.x(), pos.y());
 }
 
 // --- GameHost ---
@@ -436,6 +468,8 @@ void TMainForm::SetMarksShown(bool shown) { mgMarkEnds->setChecked(shown); }
 void TMainForm::DrawMap() { tubix::DrawMap(); }
 
 void TMainForm::NewBoardStarted() {
+    lockedCells_.clear();
+    ShowLocks();
     cursor_.MoveTo(0, 0);
     UpdateCursor(true);
 }
@@ -479,8 +513,9 @@ void TMainForm::CanvasChanged(const QRect& area) { Display->CanvasChanged(area);
 
 void TMainForm::SetDisplaySize(int width, int height) {
     Display->SetCanvasSize(width, height);
-    // The tile size may have changed with the tile set.
+    // The tile size may have changed with the tile set; the locks stay on their pieces.
     UpdateCursor(false);
+    ShowLocks();
 }
 
 void TMainForm::SetSizeText(const QString& text) { StatusPanels[1]->setText(text); }

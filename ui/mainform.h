@@ -7,6 +7,7 @@
 #include "ui/boardcursor.h"
 
 #include <QMainWindow>
+#include <QSet>
 #include <QTime>
 
 #include <functional>
@@ -147,9 +148,13 @@ class TMainForm : public QMainWindow,
     void ChooseSize(QAction* item, int size);
     void SelectTileSetItem(QAction* item, int index);
     void FormClose();
-    void DisplayMouseDown(Qt::MouseButton button, QPoint pos);
+    void DisplayMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
     bool BoardKeyDown(const QKeyEvent& event);
+    QRect CellArea(QPoint cell);
     void UpdateCursor(bool scrollToIt);
+    void ToggleLock(QPoint cell);
+    void ShowLocks();
+    bool TurnRefused(QPoint cell);
     QSize FrameExtra() const;
     void RefitWhenTheFrameChanged();
 
@@ -158,6 +163,8 @@ class TMainForm : public QMainWindow,
     ClickSound* clickSound_;
     TileImages images_;
     BoardCursor cursor_;
+    // The pieces the player has locked on the current board; they do not turn.
+    QSet<QPoint> lockedCells_;
     HiscoreTable hiscores_;
     std::function<QTime()> clock_;
     QSize fittedFrame_;

@@ -25,11 +25,11 @@ QStringList Lines(const QPlainTextEdit* box) {
 }
 
 // The 45 lines of the original instructions, and five more (an empty line and a paragraph) on
-// playing with the keyboard, at the end of "How to play".
-TEST(HelpForm, InstructionsHaveFourUnderlinedSectionsIn50Lines) {
+// playing with the keyboard and five on locking pieces, at the end of "How to play".
+TEST(HelpForm, InstructionsHaveFourUnderlinedSectionsIn55Lines) {
     THelpForm form;
     const QStringList lines = Lines(form.Memo);
-    ASSERT_EQ(lines.size(), 50);
+    ASSERT_EQ(lines.size(), 55);
     const QStringList headings{"What is Tubix", "The objective", "How to play",
                                "Whilst not playing"};
     QStringList found;
@@ -49,8 +49,11 @@ TEST(HelpForm, InstructionsHaveFourUnderlinedSectionsIn50Lines) {
     EXPECT_FALSE(lines.last().isEmpty());
     qsizetype keyboard = 0;
     while (keyboard < lines.size() && !lines[keyboard].contains("arrow keys")) ++keyboard;
+    qsizetype locking = keyboard;
+    while (locking < lines.size() && !lines[locking].contains("lock it")) ++locking;
     EXPECT_GT(keyboard, lines.indexOf("How to play"));
-    EXPECT_EQ(keyboard + 6, lines.indexOf("Whilst not playing"));
+    EXPECT_EQ(keyboard + 5, locking);
+    EXPECT_EQ(locking + 6, lines.indexOf("Whilst not playing"));
 }
 
 TEST(HelpForm, LinesAreBrokenByHandAtAboutEightyCharacters) {
@@ -92,7 +95,9 @@ TEST(HelpForm, InstructionsNameTheCommandsAndKeys) {
           "It's a game of quick and complex thinking and quick decision making.", "\"New\"", "(F3)",
           "F2", "F4", "\"Mark Ends\"", "\"Hiscores\"", "\"Size\"", "\"Custom\"", "50 x 50",
           "\"Tiles\"", "left mouse button", "right mouse button", "middle mouse button",
-          "half way round", "arrow keys", "Home and End", "Space rotates", "Shift+Space"})
+          "half way round", "arrow keys", "Home and End", "Space rotates", "Shift+Space",
+          "hold Ctrl and click it with the left mouse button", "press L",
+          "no piece locked"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << phrase;
 }
 

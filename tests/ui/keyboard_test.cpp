@@ -1,6 +1,6 @@
 // Playing with the keyboard in the main window: the cursor, its keys, the turns and the scroll
 // area keeping the cursor in view.
-#include "mainformfixture.h"
+#include "boardfixture.h"
 
 #include "graphics/renderer.h"
 #include "ui/display.h"
@@ -21,75 +21,18 @@
 #include <ostream>
 #include <vector>
 
-// Cells in test output; found through QPoint's own namespace, the global one.
-void PrintTo(const QPoint& cell, std::ostream* os) {
-    *os << "(" << cell.x() << ", " << cell.y() << ")";
-}
-
 namespace tubix {
 namespace {
 
-class KeyboardTest : public MainFormTest {
+class KeyboardTest : public BoardTest {
   protected:
-    void StartWithSize(int width, int height) {
-        StoreInteger("TileMapWidth", width);
-        StoreInteger("TileMapHeight", height);
-        Start();
-        MainForm->show();
-        MainForm->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
-        QApplication::processEvents();
-    }
-
-    // A key as the keyboard sends it: to the window, which hands it to whatever has the focus.
-    static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-                      int times = 1) {
-        for (int i = 0; i < times; ++i)
-            QTest::keyClick(MainForm->windowHandle(), key, modifiers);
-    }
-
-    // The board's picture as the player sees it: the canvas with whatever is drawn over it.
-    static QImage Shown() {
-        return MainForm->Display->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
-
-    static QRect CellRect(QPoint cell) {
-        const int width = CurrentTileSet.TileWidth;
-        const int height = CurrentTileSet.TileHeight;
-        return {cell.x() * width, cell.y() * height, width, height};
-    }
-
     // The cell that the shown cursor frames: the one cell where the display's picture differs
     // from the canvas. Empty when the picture is the canvas.
     static std::optional<QPoint> CursorCell() {
-        const QImage shown = Shown();
-        const QImage canvas = MainForm->Display->Canvas().convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(shown.size(), canvas.size());
-        QRect differing;
-        for (int y = 0; y < canvas.height(); ++y)
-            for (int x = 0; x < canvas.width(); ++x)
-                if (shown.pixel(x, y) != canvas.pixel(x, y)) differing |= QRect(x, y, 1, 1);
-        if (differing.isEmpty()) return std::nullopt;
-        const QPoint cell(differing.left() / CurrentTileSet.TileWidth,
-                          differing.top() / CurrentTileSet.TileHeight);
-        EXPECT_TRUE(CellRect(cell).contains(differing)) << "drawn beyond one cell";
-        return cell;
-    }
-
-    // Makes every cell a north stub (never a solved board), so that a turn shows where it was.
-    static void FillWithStubs() {
-        for (int c = 0; c < MapWidth; ++c)
-            for (int r = 0; r < MapHeight; ++r)
-                TileMap[c][r] = North;
-        MainForm->DrawMap();
-    }
-
-    static std::vector<QPoint> TurnedCells() {
-        std::vector<QPoint> cells;
-        for (int c = 0; c < MapWidth; ++c)
-            for (int r = 0; r < MapHeight; ++r)
-                if (TileMap[c][r] != North) cells.emplace_back(c, r);
-        return cells;
+        const std::vector<QPoint> cells = CellsDrawnOver();
+        EXPECT_LE(cells.size(), 1u) << "drawn beyond one cell";
+        if (cells.empty()) return std::nullopt;
+        return cells.front();
     }
 };
 

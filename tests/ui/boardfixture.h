@@ -1,0 +1,87 @@
+#pragma once
+
+#include "mainformfixture.h"
+
+#include "ui/display.h"
+
+#include <QTest>
+
+#include <ostream>
+#include <vector>
+
+// Cells in test output; found through QPoint's own namespace, the global one.
+inline void PrintTo(const QPoint& cell, std::ostream* os) {
+    *os << "(" << cell.x() << ", " << cell.y() << ")";
+}
+
+namespace tubix {
+
+// The main window shown and active with a board of a chosen size, played the way a person
+// plays it: keys to the window, clicks on the board.
+class BoardTest : public MainFormTest {
+  protected:
+    void StartWithSize(int width, int height) {
+        StoreInteger("TileMapWidth", width);
+        StoreInteger("TileMapHeight", height);
+        Start();
+        MainForm->show();
+        MainForm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+        QApplication::processEvents();
+    }
+
+    // A key as the keyboard sends it: to the window, which hands it to whatever has the focus.
+    static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                      int times = 1) {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(MainForm->windowHandle(), key, modifiers);
+    }
+
+    // The board's picture as the player sees it: the canvas with whatever is drawn over it.
+    static QImage Shown() {
+        return MainForm->Display->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    static QRect CellRect(QPoint cell) {
+        const int width = CurrentTileSet.TileWidth;
+        const int height = CurrentTileSet.TileHeight;
+        return {cell.x() * width, cell.y() * height, width, height};
+    }
+
+    // The cells, column by column, where the display's picture differs from the canvas: those
+    // that something is drawn over.
+    static std::vector<QPoint> CellsDrawnOver() {
+        const QImage shown = Shown();
+        const QImage canvas = MainForm->Display->Canvas().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown.size(), canvas.size());
+        std::vector<QPoint> cells;
+        for (int c = 0; c < MapWidth; ++c)
+            for (int r = 0; r < MapHeight; ++r) {
+                const QRect cell = CellRect({c, r});
+                bool differs = false;
+                for (int y = cell.top(); y <= cell.bottom() && !differs; ++y)
+                    for (int x = cell.left(); x <= cell.right() && !differs; ++x)
+                        differs = shown.pixel(x, y) != canvas.pixel(x, y);
+                if (differs) cells.emplace_back(c, r);
+            }
+        return cells;
+    }
+
+    // Makes every cell a north stub (never a solved board), so that a turn shows where it was.
+    static void FillWithStubs() {
+        for (int c = 0; c < MapWidth; ++c)
+            for (int r = 0; r < MapHeight; ++r)
+                TileMap[c][r] = North;
+        MainForm->DrawMap();
+    }
+
+    static std::vector<QPoint> TurnedCells() {
+        std::vector<QPoint> cells;
+        for (int c = 0; c < MapWidth; ++c)
+            for (int r = 0; r < MapHeight; ++r)
+                if (TileMap[c][r] != North) cells.emplace_back(c, r);
+        return cells;
+    }
+};
+
+} // namespace tubix

@@ -92,10 +92,13 @@ void XDesktop::Click(const QList<PointerClick>& clicks) const {
     // One xdotool run for all clicks: quick, and the presses arrive as fast as a player's. The
     // server handles the fake events in order, so each press lands where the pointer was moved.
     QStringList arguments;
-    for (const PointerClick& click : clicks)
+    for (const PointerClick& click : clicks) {
+        if (click.control) arguments << QStringLiteral("keydown") << QStringLiteral("ctrl");
         arguments << QStringLiteral("mousemove") << QString::number(click.screen.x())
                   << QString::number(click.screen.y()) << QStringLiteral("click")
                   << QString::number(static_cast<int>(click.button));
+        if (click.control) arguments << QStringLiteral("keyup") << QStringLiteral("ctrl");
+    }
     Run(QStringLiteral("xdotool"), arguments);
 }
 

@@ -16,11 +16,12 @@ namespace e2e {
 
 using WindowId = qulonglong;
 
-enum class Button { Left = 1, Right = 3 };
+enum class Button { Left = 1, Middle = 2, Right = 3 };
 
 struct PointerClick {
     QPoint screen;
     Button button;
+    bool control = false; // with the Ctrl key held down
 };
 
 // What a user sees and does on the server's screen, through the X tools a user would use:

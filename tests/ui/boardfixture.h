@@ -4,6 +4,8 @@
 
 #include "ui/display.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <ostream>
@@ -73,6 +75,17 @@ class BoardTest : public MainFormTest {
             for (int r = 0; r < MapHeight; ++r)
                 TileMap[c][r] = North;
         MainForm->DrawMap();
+    }
+
+    // A custom tile set of plain mid-grey tiles of 24 pixels in `folder`; its path.
+    static QString WriteGreyTileSet(const QTemporaryDir& folder) {
+        QImage grey(96, 96, QImage::Format_RGB32);
+        grey.fill(qRgb(128, 128, 128));
+        EXPECT_TRUE(grey.save(folder.filePath("grey.bmp"), "BMP"));
+        QFile file(folder.filePath("grey.set"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Files]\nTileset=grey.bmp\nMark=grey.bmp\n");
+        return file.fileName();
     }
 
     static std::vector<QPoint> TurnedCells() {

@@ -349,13 +349,7 @@ TEST_F(KeyboardTest, TheScrollAreaKeepsTheCursorsCellInView) {
 // lines differs clearly in brightness from the artwork underneath.
 TEST_F(KeyboardTest, TheCursorReadsOnEveryTileSet) {
     QTemporaryDir sets;
-    QImage grey(96, 96, QImage::Format_RGB32);
-    grey.fill(qRgb(128, 128, 128));
-    ASSERT_TRUE(grey.save(sets.filePath("grey.bmp"), "BMP"));
-    QFile file(sets.filePath("grey.set"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[Files]\nTileset=grey.bmp\nMark=grey.bmp\n");
-    file.close();
+    const QString greySet = WriteGreyTileSet(sets);
 
     StartWithSize(5, 5);
     Press(Qt::Key_Right);
@@ -363,7 +357,7 @@ TEST_F(KeyboardTest, TheCursorReadsOnEveryTileSet) {
     auto brightness = [](QRgb pixel) { return qGray(pixel); };
     for (int set = -1; set < TileSetCount; ++set) {
         if (set < 0)
-            LoadCustomTileSet(sets.filePath("grey.set"));
+            LoadCustomTileSet(greySet);
         else
             MainForm->TileSetItem(set)->trigger();
         QApplication::processEvents();

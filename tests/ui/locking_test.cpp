@@ -13,7 +13,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -277,6 +280,48 @@ TEST_F(LockingTest, AChangeOfTileSetKeepsTheLocksOnTheirPieces) {
     ExpectNothingHappened();
     MainForm->mtPipes->trigger();
     EXPECT_EQ(CellsDrawnOver(), (std::vector<QPoint>{QPoint(1, 1), QPoint(3, 2)}));
+}
+
+// On every set the locked piece is dimmed, never below half its brightness so that its pipe
+// ends still read, and a bolt stands out in each corner, a quarter of the tile wide.
+TEST_F(LockingTest, TheLockReadsOnEveryTileSet) {
+    QTemporaryDir sets;
+    const QString greySet = WriteGreyTileSet(sets);
+    StartWithStubs(5, 5);
+    CtrlClick({1, 1});
+    for (int set = -1; set < TileSetCount; ++set) {
+        SCOPED_TRACE(set);
+        if (set < 0)
+            LoadCustomTileSet(greySet);
+        else
+            MainForm->TileSetItem(set)->trigger();
+        QApplication::processEvents();
+        const QRect cell = CellRect({1, 1});
+        const QImage shown = Shown().copy(cell);
+        const QImage canvas = MainForm->Display->Canvas().copy(cell);
+        const int corner = cell.width() / 4;
+        int dimmed = 0;
+        int boltContrast[2][2] = {};
+        for (int y = 0; y < cell.height(); ++y)
+            for (int x = 0; x < cell.width(); ++x) {
+                const int before = qGray(canvas.pixel(x, y));
+                const int after = qGray(shown.pixel(x, y));
+                const bool left = x < corner, right = x >= cell.width() - corner;
+                const bool top = y < corner, bottom = y >= cell.height() - corner;
+                if ((left || right) && (top || bottom)) {
+                    int& contrast = boltContrast[right][bottom];
+                    contrast = std::max(contrast, std::abs(after - before));
+                    continue;
+                }
+                ASSERT_LE(after, before) << x << "," << y;
+                ASSERT_GE(after, before / 2 - 1) << x << "," << y;
+                if (after < before) ++dimmed;
+            }
+        EXPECT_GT(dimmed, 0);
+        for (const auto& column : boltContrast)
+            for (int contrast : column)
+                EXPECT_GE(contrast, 64);
+    }
 }
 
 } // namespace

@@ -77,6 +77,17 @@ class BoardTest : public MainFormTest {
         MainForm->DrawMap();
     }
 
+    // Every cell empty but a north stub at (2, 0) and a stub facing west at (3, 0): a clockwise
+    // turn of (2, 0) solves the board.
+    static void MakeBoardOneTurnFromSolved() {
+        for (int c = 0; c < MapWidth; ++c)
+            for (int r = 0; r < MapHeight; ++r)
+                TileMap[c][r] = 0;
+        TileMap[2][0] = North;
+        TileMap[3][0] = West;
+        MainForm->DrawMap();
+    }
+
     // A custom tile set of plain mid-grey tiles of 24 pixels in `folder`; its path.
     static QString WriteGreyTileSet(const QTemporaryDir& folder) {
         QImage grey(96, 96, QImage::Format_RGB32);

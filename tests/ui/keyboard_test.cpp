@@ -225,12 +225,7 @@ TEST_F(KeyboardTest, EveryNewBoardPutsTheCursorOnItsTopLeftCell) {
 
 TEST_F(KeyboardTest, AKeyTurnThatSolvesTheBoardWinsAndTheNextBoardStartsTopLeft) {
     StartWithSize(5, 5);
-    for (int c = 0; c < MapWidth; ++c)
-        for (int r = 0; r < MapHeight; ++r)
-            TileMap[c][r] = 0;
-    TileMap[2][0] = North;
-    TileMap[3][0] = West;
-    MainForm->DrawMap();
+    MakeBoardOneTurnFromSolved();
     QString nameTime;
     bool listShown = false;
     WhenModal([&](QWidget* modal) {

@@ -227,15 +227,9 @@ class NewBoards : public LockingTest, public ::testing::WithParamInterface<NewBo
         ASSERT_EQ(MapWidth, 7);
     }
 
-    // Every cell empty but a north stub at (2, 0) and a stub facing west at (3, 0): the click
-    // on (2, 0) solves the board; the name is entered and the list closed.
+    // The click that solves the board; the name is entered and the list closed.
     static void ByWinning() {
-        for (int c = 0; c < MapWidth; ++c)
-            for (int r = 0; r < MapHeight; ++r)
-                TileMap[c][r] = 0;
-        TileMap[2][0] = North;
-        TileMap[3][0] = West;
-        MainForm->DrawMap();
+        MakeBoardOneTurnFromSolved();
         bool named = false;
         WhenModal([&named](QWidget*) {
             named = true;

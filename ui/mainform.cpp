@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "formenh.h"
 #include "forms.h"
+#include "framewatch.h"
 #include "helpform.h"
 #include "hiform.h"
 #include "aboutform.h"
@@ -83,6 +84,7 @@ TMainForm::TMainForm(QWidget* parent)
     FormEnhance->Loaded();
 
     resize(236, 245);
+    frameWatch_ = std::make_unique<FrameWatch>(this, [this] { RefitWhenTheFrameChanged(); });
 
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));

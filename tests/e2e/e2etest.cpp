@@ -26,6 +26,7 @@ std::optional<WindowId> E2eTest::StartAndWaitForBoard(const TileAtlas& atlas, in
         ADD_FAILURE() << "the main window shows no " << columns << " x " << rows << " board";
         return std::nullopt;
     }
+    desktop.Focus(*window);
     return window;
 }
 
@@ -59,9 +60,10 @@ void E2eTest::ClickCell(WindowId window, const Board& board, int column, int row
     desktop.Click({{CellCentre(window, board, column, row), button}});
 }
 
-void E2eTest::ExpectCentred(const QRect& geometry) const {
-    EXPECT_EQ(geometry.x(), (ScreenSize.width() - geometry.width()) / 2);
-    EXPECT_EQ(geometry.y(), (ScreenSize.height() - geometry.height()) / 2);
+void E2eTest::ExpectCentred(WindowId window) const {
+    const QRect outer = desktop.FrameGeometry(window);
+    EXPECT_EQ(outer.x(), (ScreenSize.width() - outer.width()) / 2);
+    EXPECT_EQ(outer.y(), (ScreenSize.height() - outer.height()) / 2);
 }
 
 std::string E2eTest::KeepPicture(const QImage& picture, const char* what) const {
@@ -83,6 +85,14 @@ bool E2eTest::WaitForExitCodeZero() const {
     EXPECT_EQ(tubix.ExitStatus(), QProcess::NormalExit);
     EXPECT_EQ(tubix.ExitCode(), 0);
     return true;
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, WindowTest,
+                         ::testing::Values(WindowManager::None, WindowManager::Openbox),
+                         WindowManagerName);
+
+std::string WindowManagerName(const ::testing::TestParamInfo<WindowManager>& info) {
+    return info.param == WindowManager::None ? "NoWindowManager" : "Openbox";
 }
 
 } // namespace e2e

@@ -14,6 +14,7 @@
 #include "radiogroup.h"
 #include "statuspanel.h"
 #include "suckform.h"
+#include "wrappingmenubar.h"
 
 #include "core/board.h"
 #include "graphics/renderer.h"
@@ -72,6 +73,7 @@ TMainForm::TMainForm(QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/icons/tubix.png")));
     setFont(SansSerifFont(11));
 
+    setMenuBar(new WrappingMenuBar);
     CreateMenus();
     CreateBoardArea();
     CreateStatusBar();
@@ -364,7 +366,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
     // Keys that the menu bar leaves while it is worked with the keyboard are not the board's.
-    if (QApplication::focusWidget() != menuBar() && BoardKeyDown(*event))
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != menuBar() && !menuBar()->isAncestorOf(focus) && BoardKeyDown(*event))
         return;
     QMainWindow::keyPressEvent(event);
 }

@@ -69,11 +69,12 @@ void E2eTest::ExpectCentred(WindowId window) const {
 std::string E2eTest::KeepPicture(const QImage& picture, const char* what) const {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     QDir().mkpath(QStringLiteral("e2e-failures"));
-    const QString path =
-        QDir(QStringLiteral("e2e-failures"))
-            .absoluteFilePath(QStringLiteral("%1.%2-%3.png")
-                                  .arg(QString::fromUtf8(test->test_suite_name()),
-                                       QString::fromUtf8(test->name()), QString::fromUtf8(what)));
+    // A parameterised test's names hold slashes, which would name folders.
+    const QString name = QStringLiteral("%1.%2-%3.png")
+                             .arg(QString::fromUtf8(test->test_suite_name()),
+                                  QString::fromUtf8(test->name()), QString::fromUtf8(what))
+                             .replace(QLatin1Char('/'), QLatin1Char('_'));
+    const QString path = QDir(QStringLiteral("e2e-failures")).absoluteFilePath(name);
     return picture.save(path) ? path.toStdString() : std::string("(no picture)");
 }
 

@@ -13,16 +13,13 @@ constexpr int MinimumHeight = 150;
 TEST_P(WindowTest, TenByTenFromTheSizeMenuRefitsTheWindow) {
     const std::optional<WindowId> window = StartAndWaitForBoard();
     ASSERT_TRUE(window);
-    const int menuHeight = ReadBoard(desktop.Grab(*window), pipes, 5, 5)->origin.y();
-
     // The Size menu opens on "5 x 5"; "10 x 10" is the next item.
     desktop.Keys({QStringLiteral("alt+s"), QStringLiteral("Down"), QStringLiteral("Return")});
 
     const std::optional<Board> board = WaitForBoard(*window, pipes, 10, 10);
     ASSERT_TRUE(board) << "no 10 x 10 board";
     const QRect geometry = desktop.Geometry(*window);
-    EXPECT_EQ(geometry.size(), QSize(10 * 32, menuHeight + 10 * 32 + StatusBarHeight));
-    EXPECT_EQ(board->origin.y(), menuHeight);
+    EXPECT_EQ(geometry.size(), QSize(10 * 32, board->origin.y() + 10 * 32 + StatusBarHeight));
     ExpectCentred(*window);
     EXPECT_TRUE(tubix.Settings().contains("\"TileMapWidth\"=dword:0000000a\n"));
     EXPECT_TRUE(tubix.Settings().contains("\"TileMapHeight\"=dword:0000000a\n"));

@@ -17,6 +17,12 @@ TEST_P(WindowTest, FirstStartShowsAFiveByFiveBoardOfPipesInAFittedCentredWindow)
     EXPECT_GT(board->origin.y(), 0) << "the menu bar lies above the board";
     EXPECT_EQ(geometry.height(), board->origin.y() + 5 * 32 + StatusBarHeight);
     ExpectCentred(*window);
+    // All five menus are in sight above the board, Help too: the menu bar takes as many rows as
+    // the narrow window needs.
+    const QImage menuBar = desktop.Grab(*window).copy(0, 0, geometry.width(), board->origin.y());
+    for (const char* title : {"&Game", "&Size", "&Tiles", "&Options", "&Help"})
+        EXPECT_TRUE(ShowsText(menuBar, QString::fromLatin1(title), DialogFont()))
+            << title << "; see " << KeepPicture(menuBar, "menus");
 
     const QByteArray settings = tubix.Settings();
     EXPECT_TRUE(settings.contains("\"TileSet\"=dword:00000001\n")) << settings.toStdString();

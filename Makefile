@@ -7,7 +7,10 @@ PREFIX         ?= /usr/local
 GENERATOR      := -G Ninja
 CTEST_FLAGS    := --output-on-failure --timeout 600 -j $(shell nproc)
 
-.PHONY: deps build run test bench sanitize preview install uninstall package clean
+.PHONY: all deps build run test bench sanitize preview install uninstall package clean
+
+# `make` alone builds the game, ready for `sudo make install`.
+all: build
 
 deps:
 	@scripts/install-deps
@@ -44,11 +47,11 @@ preview: deps
 	./$(BUILD)/tools/tubix_artwork --preview preview/tilesets@3x.png --preview-scale 3
 
 # Installs the game below PREFIX (default /usr/local), or below DESTDIR/PREFIX when DESTDIR is
-# given: the program, its sound module, menu entry, metainfo, icons and man page.
-install: deps
-	cmake -S . -B $(BUILD) $(GENERATOR) -DTUBIX_WERROR=ON -DCMAKE_INSTALL_PREFIX=$(PREFIX)
-	cmake --build $(BUILD) --target tubix tubix_dist_files
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
+# given: the program, its sound module, menu entry, metainfo, icons and man page. It installs
+# what `make` built, and run by root in another user's checkout it builds nothing, so that no
+# file of root's lands there (scripts/install-game).
+install:
+	DESTDIR="$(DESTDIR)" scripts/install-game $(BUILD) "$(PREFIX)"
 
 # Removes what the last `make install` put in place; give it the same DESTDIR, since the list
 # of installed files leaves DESTDIR out.

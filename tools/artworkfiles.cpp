@@ -4,6 +4,7 @@
 #include "settings/wholefile.h"
 #include "tools/clicksound.h"
 #include "tools/programicon.h"
+#include "tools/themeicon.h"
 #include "tools/tilesetart.h"
 
 #include <QBuffer>
@@ -61,6 +62,7 @@ std::vector<ArtworkFile> DrawArtworkFiles() {
     for (int size : ThemeIconSizes)
         files.push_back({QStringLiteral("icons/hicolor/%1x%1/tubix.png").arg(size),
                          EncodePng(ThemeIcon(size))});
+    files.push_back({QStringLiteral("icons/hicolor/scalable/tubix.svg"), ThemeIconSvg()});
     return files;
 }
 

@@ -19,8 +19,9 @@ QByteArray EncodePng(const QImage& image);
 
 // Every file of the built-in artwork: bitmaps/1.bmp .. bitmaps/20.bmp, each also at the higher
 // scales as bitmaps/1@2x.bmp, bitmaps/1@3x.bmp and so on, sounds/click.wav and icons/tubix.png;
-// and the program icon at the other sizes of the desktop's icon theme,
-// icons/hicolor/<size>x<size>/tubix.png, which is installed but not compiled in.
+// and the program icon of the desktop's icon theme at every size,
+// icons/hicolor/<size>x<size>/tubix.png, and scalable, icons/hicolor/scalable/tubix.svg, which
+// are installed but not compiled in.
 std::vector<ArtworkFile> DrawArtworkFiles();
 
 // Writes every artwork file below `resourcesDir`, each one atomically, so that a failure

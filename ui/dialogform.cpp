@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -72,6 +73,14 @@ void TDialogForm::showEvent(QShowEvent* event) {
     if (event->spontaneous()) return;
     CentreOnScreen();
     if (focusControl_) focusControl_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TDialogForm::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    // Without a window manager the keyboard would fall to the screen's root window and keys
+    // would reach no window at all; the parent takes it back, with the control that had it.
+    QWidget* opener = parentWidget();
+    if (!event->spontaneous() && opener && opener->isVisible()) opener->activateWindow();
 }
 
 void TDialogForm::keyPressEvent(QKeyEvent* event) {

@@ -14,7 +14,7 @@ constexpr int mrCancel = 2;
 
 // What every dialog of the game shares: it stays on top, opens centred on the screen, has no
 // close button or system menu in its frame and closes only through its own buttons and keys,
-// Esc included.
+// Esc included. When it closes, the keyboard goes back to the window it was opened over.
 class TDialogForm : public QDialog {
     Q_OBJECT
   public:
@@ -37,6 +37,7 @@ class TDialogForm : public QDialog {
     void WidenToFit(const QList<QLabel*>& topLabels);
 
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -20,8 +20,11 @@ TSuckForm* SuckForm = nullptr;
 
 namespace {
 
-template <typename Form> Form* Create(std::unique_ptr<Form>& owner, Form*& instance) {
-    owner = std::make_unique<Form>();
+// The dialogs are opened over the main window, which the window manager keeps below them and
+// gives the keyboard back to when they close.
+template <typename Form>
+Form* Create(std::unique_ptr<Form>& owner, Form*& instance, QWidget* parent = nullptr) {
+    owner = std::make_unique<Form>(parent);
     instance = owner.get();
     return instance;
 }
@@ -30,12 +33,12 @@ template <typename Form> Form* Create(std::unique_ptr<Form>& owner, Form*& insta
 
 Forms::Forms() {
     Create(main_, MainForm);
-    Create(customSize_, CustomSizeForm);
-    Create(hi_, HiForm);
-    Create(name_, NameForm);
-    Create(about_, AboutForm);
-    Create(help_, HelpForm);
-    Create(suck_, SuckForm);
+    Create(customSize_, CustomSizeForm, MainForm);
+    Create(hi_, HiForm, MainForm);
+    Create(name_, NameForm, MainForm);
+    Create(about_, AboutForm, MainForm);
+    Create(help_, HelpForm, MainForm);
+    Create(suck_, SuckForm, MainForm);
 }
 
 Forms::~Forms() {

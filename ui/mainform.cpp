@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "formenh.h"
 #include "forms.h"
+#include "framewatch.h"
 #include "helpform.h"
 #include "hiform.h"
 #include "aboutform.h"
@@ -13,6 +14,7 @@
 #include "radiogroup.h"
 #include "statuspanel.h"
 #include "suckform.h"
+#include "wrappingmenubar.h"
 
 #include "core/board.h"
 #include "graphics/renderer.h"
@@ -72,6 +74,7 @@ TMainForm::TMainForm(QWidget* parent)
     setFont(SansSerifFont(11));
     clickSound_->setObjectName(QStringLiteral("ClickSound"));
 
+    setMenuBar(new WrappingMenuBar);
     CreateMenus();
     CreateBoardArea();
     CreateStatusBar();
@@ -84,6 +87,7 @@ TMainForm::TMainForm(QWidget* parent)
     FormEnhance->Loaded();
 
     resize(236, 245);
+    frameWatch_ = std::make_unique<FrameWatch>(this, [this] { RefitWhenTheFrameChanged(); });
 
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
@@ -362,7 +366,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
     // Keys that the menu bar leaves while it is worked with the keyboard are not the board's.
-    if (QApplication::focusWidget() != menuBar() && BoardKeyDown(*event))
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != menuBar() && !menuBar()->isAncestorOf(focus) && BoardKeyDown(*event))
         return;
     QMainWindow::keyPressEvent(event);
 }

@@ -11,6 +11,7 @@
 #include <QTime>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -21,6 +22,7 @@ class QTimer;
 namespace tubix {
 
 class ClickSound;
+class FrameWatch;
 class RadioGroup;
 class TDisplay;
 class TFormEnhance;
@@ -168,6 +170,7 @@ class TMainForm : public QMainWindow,
     HiscoreTable hiscores_;
     std::function<QTime()> clock_;
     QSize fittedFrame_;
+    std::unique_ptr<FrameWatch> frameWatch_;
     bool refitPending_ = false;
 };
 

@@ -34,7 +34,7 @@ TEST(ArtworkFiles, CommittedFilesAreWhatTheGeneratorDraws) {
     }
 }
 
-TEST(ArtworkFiles, TwentyBitmapsAtThreeScalesASoundAndAnIcon) {
+TEST(ArtworkFiles, TwentyBitmapsAtThreeScalesASoundAndTheIcons) {
     std::set<QString> paths;
     for (const ArtworkFile& file : DrawArtworkFiles())
         paths.insert(file.path);
@@ -42,8 +42,9 @@ TEST(ArtworkFiles, TwentyBitmapsAtThreeScalesASoundAndAnIcon) {
     for (int number = 1; number <= 20; ++number)
         for (const char* name : {"bitmaps/%1.bmp", "bitmaps/%1@2x.bmp", "bitmaps/%1@3x.bmp"})
             expected.insert(QString::fromLatin1(name).arg(number));
-    for (int size : {16, 48, 64, 128, 256})
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         expected.insert(QStringLiteral("icons/hicolor/%1x%1/tubix.png").arg(size));
+    expected.insert(QStringLiteral("icons/hicolor/scalable/tubix.svg"));
     EXPECT_EQ(paths, expected);
 }
 

@@ -1,13 +1,18 @@
 // The program icon of the desktop's icon theme: at every size the same four squares with the
-// same pipes, in the sixteen colours up to 64 pixels; and none of it compiled into the program.
+// same pipes, shaded, with alpha, sharp at the small sizes, and as SVG; none of it compiled into
+// the program.
 #include "resources/builtinresources.h"
-#include "tools/programicon.h"
+#include "tools/themeicon.h"
 
 #include <QDirIterator>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 
 namespace tubix {
@@ -24,6 +29,12 @@ bool IsLight(QRgb colour) {
     return qGray(colour) > 150;
 }
 
+// The top left corner of a square of the icon, 0 to 3 left to right and top to bottom.
+QPoint SquareAt(int size, int square) {
+    const ThemeIconLayout layout = IconLayout(size);
+    return {layout.margin + square % 2 * layout.side, layout.margin + square / 2 * layout.side};
+}
+
 TEST(ThemeIcons, EverySizeShowsTheSamePipes) {
     // Left to right, top to bottom: pipe ends towards north, east, south and west.
     const bool ends[4][4] = {
@@ -32,54 +43,124 @@ TEST(ThemeIcons, EverySizeShowsTheSamePipes) {
         {true, false, false, false},
         {false, false, false, false},
     };
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int size : ThemeIconSizes) {
         SCOPED_TRACE(size);
-        const QImage icon = size == 32 ? QImage(ProgramIconPath) : CommittedIcon(size);
+        const QImage icon = CommittedIcon(size);
         ASSERT_EQ(icon.size(), QSize(size, size));
-        const int n = size / 2;
+        const int n = IconLayout(size).side;
         for (int square = 0; square < 4; ++square) {
             SCOPED_TRACE(square);
-            const int left = square % 2 * n;
-            const int top = square / 2 * n;
-            // Just inside the bevel of each side, on the line where a pipe runs, clear of
-            // the knob where a pipe ends.
-            const int in = n / 8;
+            const QPoint corner = SquareAt(size, square);
+            // Inside the bevel of each side, on the line where a pipe runs, clear of the knob
+            // where a pipe ends.
+            const int in = n * 3 / 16;
             const QPoint towards[4] = {
                 {n / 2, in}, {n - 1 - in, n / 2}, {n / 2, n - 1 - in}, {in, n / 2}};
             for (int end = 0; end < 4; ++end) {
-                const QRgb colour = icon.pixel(left + towards[end].x(), top + towards[end].y());
+                const QRgb colour = icon.pixel(corner + towards[end]);
                 EXPECT_TRUE(ends[square][end] ? IsDark(colour) : IsLight(colour)) << end;
             }
             const bool piped = square != 3;
-            const QRgb middle = icon.pixel(left + n / 2, top + n / 2);
+            const QRgb middle = icon.pixel(corner + QPoint(n / 2, n / 2));
             EXPECT_TRUE(piped ? IsDark(middle) : IsLight(middle));
         }
     }
 }
 
-TEST(ThemeIcons, SmallSizesUseOnlyTheSixteenStandardColours) {
-    const std::set<QRgb> palette(IconPalette().begin(), IconPalette().end());
-    for (int size : {16, 48, 64}) {
+// Hinted: at the small sizes the pipe begins and ends on pixel edges, so that no pixel across it
+// is a blur of pipe and face.
+TEST(ThemeIcons, SmallSizesDrawThePipeOnWholePixels) {
+    for (int size : {16, 22, 24, 32}) {
         SCOPED_TRACE(size);
         const QImage icon = CommittedIcon(size);
-        ASSERT_EQ(icon.size(), QSize(size, size));
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x)
-                ASSERT_TRUE(palette.count(icon.pixel(x, y))) << x << ", " << y;
+        const int n = IconLayout(size).side;
+        // Across the arm that runs to the top right square, and across the one that runs down
+        // to the bottom left square, clear of the knobs and of the squares' edges.
+        const QPoint right = SquareAt(size, 1);
+        const QPoint below = SquareAt(size, 2);
+        int dark = 0;
+        for (int step = n / 4; step < n - n / 4; ++step) {
+            for (const QPoint at : {right + QPoint(n / 4, step), below + QPoint(step, n / 4)}) {
+                const QRgb colour = icon.pixel(at);
+                EXPECT_TRUE(IsDark(colour) || IsLight(colour))
+                    << at.x() << ", " << at.y() << ": " << qGray(colour);
+                dark += IsDark(colour);
+            }
+        }
+        EXPECT_GE(dark, 4) << "the pipe is there";
+    }
+}
+
+TEST(ThemeIcons, EverySizeIsShadedWithAlpha) {
+    for (int size : ThemeIconSizes) {
+        SCOPED_TRACE(size);
+        const QImage icon = CommittedIcon(size);
+        EXPECT_TRUE(icon.hasAlphaChannel());
+        const int n = IconLayout(size).side;
+        // The empty square's face is lit from the upper left.
+        const QPoint face = SquareAt(size, 3);
+        EXPECT_GT(qGray(icon.pixel(face + QPoint(n / 4, n / 4))),
+                  qGray(icon.pixel(face + QPoint(n - 1 - n / 4, n - 1 - n / 4))));
+        EXPECT_EQ(qAlpha(icon.pixel(face + QPoint(n / 2, n / 2))), 255);
+        if (IconLayout(size).margin > 0) {
+            // Room round the squares, into which their shadow falls below and to the right.
+            EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+            const int shadow = qAlpha(icon.pixel(size - 1 - IconLayout(size).margin / 2,
+                                                 size - 1 - IconLayout(size).margin / 2));
+            EXPECT_GT(shadow, 0);
+            EXPECT_LT(shadow, 255);
+        }
     }
 }
 
 TEST(ThemeIcons, LargeSizesAreShadedNotScaledUp) {
-    for (int size : {128, 256}) {
+    for (int size : {64, 128, 256}) {
         SCOPED_TRACE(size);
         const QImage icon = CommittedIcon(size);
         std::set<QRgb> colours;
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x)
                 colours.insert(icon.pixel(x, y));
-        // A picture of sixteen colours blown up keeps them; shading and smooth edges bring many.
+        // A picture of a few colours blown up keeps them; shading and smooth edges bring many.
         EXPECT_GT(colours.size(), 100u);
+        // The pipe is a tube: lighter along its middle than at its edges.
+        const int n = IconLayout(size).side;
+        const QPoint arm = SquareAt(size, 1) + QPoint(n / 4, n / 2);
+        int edge = 255;
+        int middle = 0;
+        for (int y = arm.y() - n / 8; y <= arm.y() + n / 8; ++y) {
+            const int gray = qGray(icon.pixel(arm.x(), y));
+            if (gray < 100) {
+                edge = std::min(edge, gray);
+                middle = std::max(middle, gray);
+            }
+        }
+        EXPECT_GT(middle, edge + 30);
     }
+}
+
+// The scalable icon is the same design: drawn at its own size it is the largest picture.
+TEST(ThemeIcons, TheScalableIconDrawsTheLargestPicture) {
+    QSvgRenderer svg(QStringLiteral(TUBIX_RESOURCES_DIR "/icons/hicolor/scalable/tubix.svg"));
+    ASSERT_TRUE(svg.isValid());
+    ASSERT_EQ(svg.defaultSize(), QSize(ThemeIconSvgSize, ThemeIconSvgSize));
+    QImage drawn(svg.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    svg.render(&painter);
+    painter.end();
+    drawn = drawn.convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = CommittedIcon(ThemeIconSvgSize);
+    int largest = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb a = drawn.pixel(x, y);
+            const QRgb b = picture.pixel(x, y);
+            for (const int difference : {qRed(a) - qRed(b), qGreen(a) - qGreen(b),
+                                         qBlue(a) - qBlue(b), qAlpha(a) - qAlpha(b)})
+                largest = std::max(largest, std::abs(difference));
+        }
+    EXPECT_LE(largest, 4);
 }
 
 TEST(ThemeIcons, OnlyTheWindowIconIsCompiledIn) {

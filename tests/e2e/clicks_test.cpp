@@ -43,7 +43,7 @@ TEST_F(E2eTest, MarkEndsCoversTheBoardAndTheNextClickOnlyRemovesTheMarks) {
     const std::optional<QPoint> cell = AsymmetricCell(*board);
     ASSERT_TRUE(cell);
 
-    desktop.Keys(*window, {QStringLiteral("F3")});
+    desktop.Keys({QStringLiteral("F3")});
     // A new board always has open ends, so marks cover some of its tiles.
     ASSERT_TRUE(WaitFor([&] { return !ReadBoard(desktop.Grab(*window), pipes, 5, 5); }))
         << "F3 put no marks on the board";

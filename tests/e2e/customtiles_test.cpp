@@ -56,16 +56,16 @@ QString WriteTileSet(const QString& folder, const QString& markFile) {
 
 class CustomTileSetTest : public E2eTest {
   protected:
-    // Picks "Custom..." in the Tiles menu and types the path into the open-file dialog.
-    void ChooseInFileDialog(WindowId window, const QString& path) {
+    // Picks "Custom..." in the Tiles menu of the main window and types the path into the
+    // open-file dialog.
+    void ChooseInFileDialog(const QString& path) {
         // The Tiles menu opens on its first item; the last, "Custom...", is one step up.
-        desktop.Keys(window,
-                     {QStringLiteral("alt+t"), QStringLiteral("Up"), QStringLiteral("Return")});
+        desktop.Keys({QStringLiteral("alt+t"), QStringLiteral("Up"), QStringLiteral("Return")});
         const std::optional<WindowId> dialog =
             desktop.WaitForWindow(QStringLiteral("Select a custom graphics file"));
         ASSERT_TRUE(dialog) << "no open-file dialog";
-        desktop.Type(*dialog, path);
-        desktop.Keys(*dialog, {QStringLiteral("Return")});
+        desktop.Type(path);
+        desktop.Keys({QStringLiteral("Return")});
         ASSERT_TRUE(desktop.WaitUntilGone(QStringLiteral("Select a custom graphics file")));
     }
 };
@@ -77,7 +77,7 @@ TEST_F(CustomTileSetTest, ASetChosenInTheFileDialogDrawsTheBoardInItsTiles) {
     const std::optional<WindowId> window = StartAndWaitForBoard();
     ASSERT_TRUE(window);
 
-    ChooseInFileDialog(*window, setPath);
+    ChooseInFileDialog(setPath);
 
     const TileAtlas custom(CustomAtlas());
     const std::optional<Board> board = WaitForBoard(*window, custom, 5, 5);
@@ -85,7 +85,7 @@ TEST_F(CustomTileSetTest, ASetChosenInTheFileDialogDrawsTheBoardInItsTiles) {
     const QRect geometry = desktop.Geometry(*window);
     EXPECT_EQ(geometry.size(),
               QSize(5 * CustomTile, board->origin.y() + 5 * CustomTile + StatusBarHeight));
-    ExpectCentred(geometry);
+    ExpectCentred(*window);
     const QByteArray settings = tubix.Settings();
     EXPECT_TRUE(settings.contains("\"TileSet\"=dword:ffffffff\n")) << settings.toStdString();
     EXPECT_TRUE(settings.contains("\"CustomTileSet\"=\"" + setPath.toUtf8() + "\"\n"))
@@ -98,10 +98,10 @@ TEST_F(CustomTileSetTest, ASetWhoseMarkIsMissingIsReportedAndPipesComesBack) {
     ASSERT_FALSE(setPath.isEmpty());
     const std::optional<WindowId> window = StartAndWaitForBoard();
     ASSERT_TRUE(window);
-    desktop.Keys(*window, {QStringLiteral("alt+t"), QStringLiteral("i")});
+    desktop.Keys({QStringLiteral("alt+t"), QStringLiteral("i")});
     ASSERT_TRUE(WaitForBoard(*window, TileAtlas::BuiltIn(MiniAtlas), 5, 5)) << "Mini is not shown";
 
-    ChooseInFileDialog(*window, setPath);
+    ChooseInFileDialog(setPath);
 
     const std::optional<WindowId> box = desktop.WaitForWindow(QStringLiteral("Error!"));
     ASSERT_TRUE(box) << "no failure message";
@@ -111,7 +111,7 @@ TEST_F(CustomTileSetTest, ASetWhoseMarkIsMissingIsReportedAndPipesComesBack) {
         return ShowsText(message, QStringLiteral("Failed to load custom graphics."));
     })) << "see "
         << KeepPicture(message, "message");
-    desktop.Keys(*box, {QStringLiteral("Return")});
+    desktop.Keys({QStringLiteral("Return")});
     ASSERT_TRUE(desktop.WaitUntilGone(QStringLiteral("Error!")));
 
     const std::optional<Board> board = WaitForBoard(*window, pipes, 5, 5);

@@ -26,6 +26,7 @@ std::optional<WindowId> E2eTest::StartAndWaitForBoard(const TileAtlas& atlas, in
         ADD_FAILURE() << "the main window shows no " << columns << " x " << rows << " board";
         return std::nullopt;
     }
+    desktop.Focus(*window);
     return window;
 }
 
@@ -59,19 +60,21 @@ void E2eTest::ClickCell(WindowId window, const Board& board, int column, int row
     desktop.Click({{CellCentre(window, board, column, row), button}});
 }
 
-void E2eTest::ExpectCentred(const QRect& geometry) const {
-    EXPECT_EQ(geometry.x(), (ScreenSize.width() - geometry.width()) / 2);
-    EXPECT_EQ(geometry.y(), (ScreenSize.height() - geometry.height()) / 2);
+void E2eTest::ExpectCentred(WindowId window) const {
+    const QRect outer = desktop.FrameGeometry(window);
+    EXPECT_EQ(outer.x(), (ScreenSize.width() - outer.width()) / 2);
+    EXPECT_EQ(outer.y(), (ScreenSize.height() - outer.height()) / 2);
 }
 
 std::string E2eTest::KeepPicture(const QImage& picture, const char* what) const {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     QDir().mkpath(QStringLiteral("e2e-failures"));
-    const QString path =
-        QDir(QStringLiteral("e2e-failures"))
-            .absoluteFilePath(QStringLiteral("%1.%2-%3.png")
-                                  .arg(QString::fromUtf8(test->test_suite_name()),
-                                       QString::fromUtf8(test->name()), QString::fromUtf8(what)));
+    // A parameterised test's names hold slashes, which would name folders.
+    const QString name = QStringLiteral("%1.%2-%3.png")
+                             .arg(QString::fromUtf8(test->test_suite_name()),
+                                  QString::fromUtf8(test->name()), QString::fromUtf8(what))
+                             .replace(QLatin1Char('/'), QLatin1Char('_'));
+    const QString path = QDir(QStringLiteral("e2e-failures")).absoluteFilePath(name);
     return picture.save(path) ? path.toStdString() : std::string("(no picture)");
 }
 
@@ -83,6 +86,14 @@ bool E2eTest::WaitForExitCodeZero() const {
     EXPECT_EQ(tubix.ExitStatus(), QProcess::NormalExit);
     EXPECT_EQ(tubix.ExitCode(), 0);
     return true;
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, WindowTest,
+                         ::testing::Values(WindowManager::None, WindowManager::Openbox),
+                         WindowManagerName);
+
+std::string WindowManagerName(const ::testing::TestParamInfo<WindowManager>& info) {
+    return info.param == WindowManager::None ? "NoWindowManager" : "Openbox";
 }
 
 } // namespace e2e

@@ -26,6 +26,8 @@ QFont DialogFont(bool bold = false);
 // Each test gets its own X server and its own copy of the program with empty settings.
 class E2eTest : public ::testing::Test {
   protected:
+    explicit E2eTest(WindowManager manager = WindowManager::None) : server(manager) {}
+
     XServer server;
     XDesktop desktop{server};
     TubixProcess tubix{server};
@@ -38,7 +40,8 @@ class E2eTest : public ::testing::Test {
     }
 
     // Starts the program and waits for its main window to show a board of that many cells of
-    // the atlas; the window's id, or empty (the test has then failed).
+    // the atlas, then gives it the keyboard, as a player clicking on it once would; the window's
+    // id, or empty (the test has then failed).
     std::optional<WindowId> StartAndWaitForBoard(int columns = 5, int rows = 5);
     std::optional<WindowId> StartAndWaitForBoard(const TileAtlas& atlas, int columns, int rows);
 
@@ -55,8 +58,8 @@ class E2eTest : public ::testing::Test {
     QPoint CellCentre(WindowId window, const Board& board, int column, int row) const;
     void ClickCell(WindowId window, const Board& board, int column, int row, Button button) const;
 
-    // Expects the window in the middle of the screen.
-    void ExpectCentred(const QRect& geometry) const;
+    // Expects the window, with its frame, in the middle of the screen.
+    void ExpectCentred(WindowId window) const;
 
     // Keeps a picture that a failed check looked at in e2e-failures/ of the working folder, and
     // returns its path for the failure message.
@@ -65,5 +68,13 @@ class E2eTest : public ::testing::Test {
     // Waits until the program has ended by itself; false (with a failure) when it has not.
     bool WaitForExitCodeZero() const;
 };
+
+// The tests of what a window manager changes run twice: on the bare server and under Openbox.
+class WindowTest : public E2eTest, public ::testing::WithParamInterface<WindowManager> {
+  protected:
+    WindowTest() : E2eTest(GetParam()) {}
+};
+
+std::string WindowManagerName(const ::testing::TestParamInfo<WindowManager>& info);
 
 } // namespace e2e

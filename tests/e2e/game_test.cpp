@@ -11,14 +11,15 @@
 namespace e2e {
 namespace {
 
-// Opens the hiscore list with F4, returns its picture and closes it again with F4.
-QImage HiscoreListPicture(const XDesktop& desktop, WindowId mainWindow) {
-    desktop.Keys(mainWindow, {QStringLiteral("F4")});
+// Opens the hiscore list with F4 from the main window, returns its picture and closes it again
+// with F4.
+QImage HiscoreListPicture(const XDesktop& desktop) {
+    desktop.Keys({QStringLiteral("F4")});
     const std::optional<WindowId> list = desktop.WaitForWindow(QStringLiteral("Hiscores"));
     if (!list) return {};
     QImage picture;
     WaitFor([&] { return !(picture = desktop.Grab(*list)).isNull(); });
-    desktop.Keys(*list, {QStringLiteral("F4")});
+    desktop.Keys({QStringLiteral("F4")});
     desktop.WaitUntilGone(QStringLiteral("Hiscores"));
     return picture;
 }
@@ -26,7 +27,7 @@ QImage HiscoreListPicture(const XDesktop& desktop, WindowId mainWindow) {
 TEST_F(E2eTest, ASolvedBoardEntersTheWinnersNameInTheHiscoresOfItsSize) {
     const std::optional<WindowId> window = StartAndWaitForBoard();
     ASSERT_TRUE(window);
-    const QImage emptyList = HiscoreListPicture(desktop, *window);
+    const QImage emptyList = HiscoreListPicture(desktop);
     ASSERT_FALSE(emptyList.isNull()) << "F4 showed no hiscore list";
     const std::optional<Board> board = ReadBoard(desktop.Grab(*window), pipes, 5, 5);
     ASSERT_TRUE(board);
@@ -39,8 +40,8 @@ TEST_F(E2eTest, ASolvedBoardEntersTheWinnersNameInTheHiscoresOfItsSize) {
     const std::optional<WindowId> nameDialog = desktop.WaitForWindow(QStringLiteral("Hiscore!"));
     ASSERT_TRUE(nameDialog) << "no name dialog after the winning click";
     // The field holds the last name, selected; typing replaces it.
-    desktop.Type(*nameDialog, QStringLiteral("Ann"));
-    desktop.Keys(*nameDialog, {QStringLiteral("Return")});
+    desktop.Type(QStringLiteral("Ann"));
+    desktop.Keys({QStringLiteral("Return")});
     const std::optional<WindowId> list = desktop.WaitForWindow(QStringLiteral("Hiscores"));
     ASSERT_TRUE(list) << "no hiscore list after the name";
 
@@ -58,8 +59,7 @@ TEST_F(E2eTest, ASolvedBoardEntersTheWinnersNameInTheHiscoresOfItsSize) {
     const QString shown =
         QStringLiteral("%1:%2:%3.%4   Ann")
             .arg(entry.captured(1), entry.captured(2), entry.captured(3), entry.captured(4));
-    // With the list active its entry is drawn the same way in every run.
-    desktop.Keys(*list, {});
+    // The list has the keyboard, so its entry is drawn the same way in every run.
     QImage listPicture;
     EXPECT_TRUE(WaitFor([&] {
         listPicture = desktop.Grab(*list);
@@ -70,7 +70,7 @@ TEST_F(E2eTest, ASolvedBoardEntersTheWinnersNameInTheHiscoresOfItsSize) {
     EXPECT_TRUE(tubix.Settings().contains("\"DefaultName\"=\"Ann\""))
         << tubix.Settings().toStdString();
 
-    desktop.Keys(*list, {QStringLiteral("Return")});
+    desktop.Keys({QStringLiteral("Return")});
     ASSERT_TRUE(desktop.WaitUntilGone(QStringLiteral("Hiscores")));
     EXPECT_TRUE(WaitFor([&] {
         const std::optional<Board> next = ReadBoard(desktop.Grab(*window), pipes, 5, 5);

@@ -63,8 +63,8 @@ TEST_F(E2eTest, AnInstalledGameKeepsTheHiscoresInThePlayersDataFolder) {
     const std::optional<WindowId> nameDialog = desktop.WaitForWindow(QStringLiteral("Hiscore!"));
     ASSERT_TRUE(nameDialog) << "no name dialog after the winning click; "
                             << tubix.Diagnostics().toStdString();
-    desktop.Type(*nameDialog, QStringLiteral("Bea"));
-    desktop.Keys(*nameDialog, {QStringLiteral("Return")});
+    desktop.Type(QStringLiteral("Bea"));
+    desktop.Keys({QStringLiteral("Return")});
     ASSERT_TRUE(desktop.WaitForWindow(QStringLiteral("Hiscores")))
         << "no hiscore list after the name, perhaps an error box; "
         << tubix.Diagnostics().toStdString();

@@ -47,7 +47,7 @@ QStringList SolvingKeys(const Board& board, const std::vector<int>& turns) {
     return keys;
 }
 
-TEST_F(E2eTest, AGameIsWonWithTheKeyboardAlone) {
+TEST_P(WindowTest, AGameIsWonWithTheKeyboardAlone) {
     const std::optional<WindowId> window = StartAndWaitForBoard();
     ASSERT_TRUE(window);
     // Before the first key no cursor covers any cell.
@@ -57,25 +57,25 @@ TEST_F(E2eTest, AGameIsWonWithTheKeyboardAlone) {
     ASSERT_TRUE(turns) << "every board can be solved";
 
     // The first Right shows the cursor on the second cell of the top row; Left takes it back.
-    desktop.Keys(*window, {QStringLiteral("Right")});
+    desktop.Keys({QStringLiteral("Right")});
     QImage picture;
     EXPECT_TRUE(WaitFor([&] {
         picture = desktop.Grab(*window);
         return CoveredCells(picture, pipes, *board) == QList<QPoint>{QPoint(1, 0)};
     })) << "no cursor on cell (1, 0); see "
         << KeepPicture(picture, "cursor");
-    desktop.Keys(*window, {QStringLiteral("Left")});
+    desktop.Keys({QStringLiteral("Left")});
     ASSERT_TRUE(WaitFor([&] {
         return CoveredCells(desktop.Grab(*window), pipes, *board) == QList<QPoint>{QPoint(0, 0)};
     }));
 
-    desktop.Keys(*window, SolvingKeys(*board, *turns));
+    desktop.Keys(SolvingKeys(*board, *turns));
 
     const std::optional<WindowId> nameDialog = desktop.WaitForWindow(QStringLiteral("Hiscore!"));
     ASSERT_TRUE(nameDialog) << "no name dialog after the winning key; see "
                             << KeepPicture(desktop.Grab(*window), "board");
-    desktop.Type(*nameDialog, QStringLiteral("Kay"));
-    desktop.Keys(*nameDialog, {QStringLiteral("Return")});
+    desktop.Type(QStringLiteral("Kay"));
+    desktop.Keys({QStringLiteral("Return")});
     const std::optional<WindowId> list = desktop.WaitForWindow(QStringLiteral("Hiscores"));
     ASSERT_TRUE(list) << "no hiscore list after the name";
     QFile file(tubix.HiscorePath(5, 5));
@@ -84,7 +84,7 @@ TEST_F(E2eTest, AGameIsWonWithTheKeyboardAlone) {
     EXPECT_TRUE(
         QRegularExpression(QStringLiteral("^\\d{8}0505\\d{8}Kay\\r\\n$")).match(content).hasMatch())
         << content.toStdString();
-    desktop.Keys(*list, {QStringLiteral("Return")});
+    desktop.Keys({QStringLiteral("Return")});
     ASSERT_TRUE(desktop.WaitUntilGone(QStringLiteral("Hiscores")));
 
     // The next board starts with the cursor on its top-left cell; a click hides it.
@@ -93,6 +93,13 @@ TEST_F(E2eTest, AGameIsWonWithTheKeyboardAlone) {
         return CoveredCells(picture, pipes, *board) == QList<QPoint>{QPoint(0, 0)};
     })) << "the new board has no cursor on its top-left cell; see "
         << KeepPicture(picture, "next");
+    // The keyboard came back to the board with the closing of the list, without a click.
+    desktop.Keys({QStringLiteral("Right")});
+    EXPECT_TRUE(WaitFor([&] {
+        picture = desktop.Grab(*window);
+        return CoveredCells(picture, pipes, *board) == QList<QPoint>{QPoint(1, 0)};
+    })) << "a key after the list does not reach the board; see "
+        << KeepPicture(picture, "after");
     ClickCell(*window, *board, 2, 2, Button::Left);
     EXPECT_TRUE(WaitFor([&] {
         picture = desktop.Grab(*window);

@@ -6,7 +6,7 @@
 namespace e2e {
 namespace {
 
-TEST_F(E2eTest, FirstStartShowsAFiveByFiveBoardOfPipesInAFittedCentredWindow) {
+TEST_P(WindowTest, FirstStartShowsAFiveByFiveBoardOfPipesInAFittedCentredWindow) {
     const std::optional<WindowId> window = StartAndWaitForBoard();
     ASSERT_TRUE(window);
     const std::optional<Board> board = ReadBoard(desktop.Grab(*window), pipes, 5, 5);
@@ -16,7 +16,13 @@ TEST_F(E2eTest, FirstStartShowsAFiveByFiveBoardOfPipesInAFittedCentredWindow) {
     EXPECT_EQ(geometry.width(), 5 * 32);
     EXPECT_GT(board->origin.y(), 0) << "the menu bar lies above the board";
     EXPECT_EQ(geometry.height(), board->origin.y() + 5 * 32 + StatusBarHeight);
-    ExpectCentred(geometry);
+    ExpectCentred(*window);
+    // All five menus are in sight above the board, Help too: the menu bar takes as many rows as
+    // the narrow window needs.
+    const QImage menuBar = desktop.Grab(*window).copy(0, 0, geometry.width(), board->origin.y());
+    for (const char* title : {"&Game", "&Size", "&Tiles", "&Options", "&Help"})
+        EXPECT_TRUE(ShowsText(menuBar, QString::fromLatin1(title), DialogFont()))
+            << title << "; see " << KeepPicture(menuBar, "menus");
 
     const QByteArray settings = tubix.Settings();
     EXPECT_TRUE(settings.contains("\"TileSet\"=dword:00000001\n")) << settings.toStdString();
@@ -41,7 +47,8 @@ TEST_F(E2eTest, ASizeStoredAsTextStopsTheStartWithAMessageAndNoWindow) {
     EXPECT_FALSE(ShowsText(message, QStringLiteral("Invalid data type for 'TileMapHeight'")));
     EXPECT_EQ(desktop.VisibleWindows(QStringLiteral("Tubix")).size(), 1);
 
-    desktop.Keys(*box, {QStringLiteral("Return")});
+    desktop.Focus(*box);
+    desktop.Keys({QStringLiteral("Return")});
     ASSERT_TRUE(WaitForExitCodeZero());
     EXPECT_TRUE(tubix.Settings().startsWith(stored)) << "the faulty value is kept as it was";
 }

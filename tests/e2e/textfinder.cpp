@@ -50,14 +50,19 @@ struct Glyphs {
     }
 };
 
-QImage DrawText(const QString& text, const QFont& font) {
-    const QRect bounds = QFontMetrics(font).boundingRect(text);
-    QImage image(bounds.size() + QSize(4, 4), QImage::Format_RGB32);
+// The text drawn `shift` of a pixel right of a whole pixel: text centred in a box, as a menu
+// bar's titles are, starts between pixels, and its glyphs are smoothed differently there.
+QImage DrawText(const QString& text, const QFont& font, qreal shift) {
+    // "&" marks an access key, underlined as menus and buttons show it.
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic;
+    const QRect bounds = QFontMetrics(font).boundingRect(QRect(0, 0, 4096, 1024), flags, text);
+    QImage image(bounds.size() + QSize(5, 4), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QPoint(2 - bounds.left(), 2 - bounds.top()), text);
+    painter.drawText(QRectF(bounds).translated(2 + shift - bounds.left(), 2 - bounds.top()), flags,
+                     text);
     painter.end();
     // Only the ink's own box is looked for.
     QRect ink;
@@ -88,11 +93,16 @@ bool ContainsInk(const InkMap& shown, const Glyphs& wanted) {
 } // namespace
 
 bool ShowsText(const QImage& picture, const QString& text, const QFont& font) {
-    const QImage drawn = DrawText(text, font);
-    if (picture.isNull() || drawn.isNull()) return false;
-    const Glyphs wanted(drawn);
-    return ContainsInk(InkMap(picture, true), wanted) ||
-           ContainsInk(InkMap(picture, false), wanted);
+    if (picture.isNull()) return false;
+    const InkMap dark(picture, true);
+    const InkMap light(picture, false);
+    for (const qreal shift : {0.0, 0.25, 0.5, 0.75}) {
+        const QImage drawn = DrawText(text, font, shift);
+        if (drawn.isNull()) return false;
+        const Glyphs wanted(drawn);
+        if (ContainsInk(dark, wanted) || ContainsInk(light, wanted)) return true;
+    }
+    return false;
 }
 
 } // namespace e2e

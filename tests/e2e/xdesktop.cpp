@@ -71,6 +71,25 @@ QRect XDesktop::Geometry(WindowId window) const {
             InfoNumber(info, QStringLiteral("Width")), InfoNumber(info, QStringLiteral("Height"))};
 }
 
+QMargins XDesktop::FrameMargins(WindowId window) const {
+    // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
+    const QRegularExpressionMatch extents =
+        QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"))
+            .match(Property(window, QStringLiteral("_NET_FRAME_EXTENTS")));
+    if (!extents.hasMatch()) return {};
+    return {extents.captured(1).toInt(), extents.captured(3).toInt(), extents.captured(2).toInt(),
+            extents.captured(4).toInt()};
+}
+
+QRect XDesktop::FrameGeometry(WindowId window) const {
+    return Geometry(window).marginsAdded(FrameMargins(window));
+}
+
+void XDesktop::Resize(WindowId window, const QSize& size) const {
+    Run(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), Id(window),
+                                    QString::number(size.width()), QString::number(size.height())});
+}
+
 bool XDesktop::IsViewable(WindowId window) const {
     return WindowInfo(window).contains(QStringLiteral("Map State: IsViewable"));
 }
@@ -102,19 +121,26 @@ void XDesktop::Click(const QList<PointerClick>& clicks) const {
     Run(QStringLiteral("xdotool"), arguments);
 }
 
-void XDesktop::Keys(WindowId window, const QStringList& keys) const {
-    // Without a window manager nothing gives a window the keyboard unless we do.
-    QStringList arguments{QStringLiteral("windowfocus"), QStringLiteral("--sync"), Id(window)};
-    if (!keys.isEmpty())
-        arguments << QStringLiteral("key") << QStringLiteral("--delay") << QStringLiteral("30")
-                  << keys;
-    Run(QStringLiteral("xdotool"), arguments);
+void XDesktop::Focus(WindowId window) const {
+    Run(QStringLiteral("xdotool"),
+        {QStringLiteral("windowfocus"), QStringLiteral("--sync"), Id(window)});
 }
 
-void XDesktop::Type(WindowId window, const QString& text) const {
+WindowId XDesktop::FocusedWindow() const {
+    return Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus"), QStringLiteral("-f")})
+        .trimmed()
+        .toULongLong();
+}
+
+void XDesktop::Keys(const QStringList& keys) const {
+    if (keys.isEmpty()) return;
     Run(QStringLiteral("xdotool"),
-        {QStringLiteral("windowfocus"), QStringLiteral("--sync"), Id(window),
-         QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), text});
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} + keys);
+}
+
+void XDesktop::Type(const QString& text) const {
+    Run(QStringLiteral("xdotool"),
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), text});
 }
 
 } // namespace e2e

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -39,6 +40,12 @@ class XDesktop {
 
     // Position on the screen and size of a window's content; null when it is gone.
     QRect Geometry(WindowId window) const;
+    // The frame a window manager put round the window's content (none without one), and the
+    // content with its frame.
+    QMargins FrameMargins(WindowId window) const;
+    QRect FrameGeometry(WindowId window) const;
+    // Asks for the window's content to be that size, as dragging its frame would.
+    void Resize(WindowId window, const QSize& size) const;
     bool IsViewable(WindowId window) const;
     // The window's pixels as they are on the screen; null when it is gone.
     QImage Grab(WindowId window) const;
@@ -47,11 +54,15 @@ class XDesktop {
 
     // Presses and releases the buttons at the screen points, one after the other.
     void Click(const QList<PointerClick>& clicks) const;
-    // Focuses the window, then presses the keys (xdotool key names, such as "F3" or "alt+s"),
-    // if any.
-    void Keys(WindowId window, const QStringList& keys) const;
-    // Focuses the window, then types the text.
-    void Type(WindowId window, const QString& text) const;
+    // Gives the window the keyboard, as a click on it would; a player does so once, and from
+    // then on the program and the window manager decide where the keys go.
+    void Focus(WindowId window) const;
+    // The window that has the keyboard now.
+    WindowId FocusedWindow() const;
+    // Presses the keys (xdotool key names, such as "F3" or "alt+s") on the keyboard: they reach
+    // whichever window has it.
+    void Keys(const QStringList& keys) const;
+    void Type(const QString& text) const;
 
   private:
     QByteArray Run(const QString& tool, const QStringList& arguments, bool* ok = nullptr) const;

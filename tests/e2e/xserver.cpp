@@ -1,12 +1,13 @@
 #include "xserver.h"
 
 #include "childprocess.h"
+#include "waitfor.h"
 
 #include <QStandardPaths>
 
 namespace e2e {
 
-XServer::XServer() {
+XServer::XServer(WindowManager manager) {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (program.isEmpty()) {
         error_ = QStringLiteral("Xvfb is not installed (scripts/install-deps installs it)");
@@ -29,10 +30,40 @@ XServer::XServer() {
         return;
     }
     display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    if (manager == WindowManager::Openbox) StartWindowManager();
 }
 
 XServer::~XServer() {
+    if (windowManager_) StopChild(*windowManager_);
     if (server_) StopChild(*server_);
+}
+
+void XServer::StartWindowManager() {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (program.isEmpty() || !home_.isValid()) {
+        error_ = QStringLiteral("Openbox is not installed (scripts/install-deps installs it)");
+        display_.clear();
+        return;
+    }
+    QProcessEnvironment environment = Environment();
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+        environment.insert(QString::fromLatin1(name), home_.path());
+    windowManager_ =
+        StartChild(program, {QStringLiteral("--sm-disable")}, environment, home_.path());
+    // It manages the screen once it has announced itself on the root window.
+    const bool managing = WaitFor([&] {
+        const auto query = StartChild(QStringLiteral("xprop"),
+                                      {QStringLiteral("-root"), QStringLiteral("-notype"),
+                                       QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
+                                      Environment());
+        query->waitForFinished(10000);
+        return query->readAllStandardOutput().contains("window id");
+    });
+    if (!managing) {
+        error_ = QStringLiteral("Openbox did not start: ") +
+                 QString::fromLocal8Bit(windowManager_->readAllStandardError());
+        display_.clear();
+    }
 }
 
 QProcessEnvironment XServer::Environment() const {

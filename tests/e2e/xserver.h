@@ -3,16 +3,23 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 
 namespace e2e {
 
-// A private Xvfb server of 1024 x 768 pixels at 24 bits, with no window manager, on a display
-// number that the server picks itself among the free ones.
+// What manages the windows on the server: nothing, as on a bare X server, where no window has
+// a frame or the keyboard unless a program gives it; or Openbox, a small window manager of the
+// kind every desktop has, which frames the windows, keeps them within their size limits and
+// hands the keyboard from window to window.
+enum class WindowManager { None, Openbox };
+
+// A private Xvfb server of 1024 x 768 pixels at 24 bits, on a display number that the server
+// picks itself among the free ones, with the window manager asked for running once it is up.
 class XServer {
   public:
-    XServer();
+    explicit XServer(WindowManager manager = WindowManager::None);
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
@@ -27,7 +34,12 @@ class XServer {
     QProcessEnvironment Environment() const;
 
   private:
+    void StartWindowManager();
+
     std::unique_ptr<QProcess> server_;
+    std::unique_ptr<QProcess> windowManager_;
+    // The window manager's home, so that no settings of the user's own change it.
+    QTemporaryDir home_;
     QString display_;
     QString error_;
 };

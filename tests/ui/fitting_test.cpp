@@ -4,12 +4,16 @@
 #include "graphics/renderer.h"
 #include "ui/display.h"
 #include "ui/formenh.h"
+#include "ui/wrappingmenubar.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 
 namespace tubix {
@@ -58,12 +62,56 @@ TEST_F(FittingTest, ASmallMiniBoardKeepsTheWindowsMinimumWidth) {
     Start();
     Show();
     EXPECT_EQ(MainForm->Display->size(), QSize(80, 80));
-    // The window cannot be smaller than 100 x 150: black room shows beyond the board.
-    EXPECT_EQ(MainForm->frameGeometry().size(), QSize(100, 150));
+    // The window cannot be narrower than 100: black room shows beside the board. Its menus
+    // take three rows at that width, so the window is as high as the board needs below them,
+    // and never lower than 150.
+    EXPECT_EQ(MainForm->frameGeometry().width(), 100);
+    EXPECT_EQ(MainForm->frameGeometry().height(),
+              std::max(150, MainForm->menuBar()->height() + 80 + MainForm->statusBar()->height()));
     EXPECT_GT(Client().width(), 80);
-    EXPECT_GT(Client().height(), 80);
+    EXPECT_EQ(Client().height(), 80);
     EXPECT_EQ(MainForm->FormEnhance->MaxSize->Width(), 100);
     ExpectCentred();
+}
+
+// Every menu is in sight at every width of the window: the menu bar wraps onto further rows
+// instead of hiding menus behind its extension button, and the board's area stays below it.
+TEST_F(FittingTest, AllFiveMenusShowAtEveryWidth) {
+    Start();
+    Show();
+    const QList<QAction*> menus = {MainForm->mGame->menuAction(), MainForm->mSize->menuAction(),
+                                   MainForm->mGraphics->menuAction(),
+                                   MainForm->Preferences1->menuAction(),
+                                   MainForm->mHelp->menuAction()};
+    auto* bar = qobject_cast<WrappingMenuBar*>(MainForm->menuBar());
+    ASSERT_TRUE(bar);
+    int rowsAtFirstStart = 0;
+    for (int width : {100, 130, 160, 200, 240, 320, 480}) {
+        SCOPED_TRACE(width);
+        MainForm->FormEnhance->MaxSize->SetSize(0, 0);
+        MainForm->resize(width, 400);
+        QApplication::processEvents();
+        ASSERT_EQ(MainForm->width(), width);
+        const QList<QMenuBar*> rows = bar->Rows();
+        QList<QAction*> shown;
+        for (QMenuBar* row : rows) {
+            EXPECT_TRUE(row->isVisible());
+            const auto* extension =
+                row->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
+            EXPECT_TRUE(!extension || !extension->isVisible()) << "a menu hides behind \"»\"";
+            for (QAction* menu : row->actions()) {
+                EXPECT_TRUE(row->rect().contains(row->actionGeometry(menu)))
+                    << menu->text().toStdString();
+                shown << menu;
+            }
+            EXPECT_LE(row->mapTo(MainForm, QPoint(0, row->height())).y(),
+                      MainForm->centralWidget()->y());
+        }
+        EXPECT_EQ(shown, menus);
+        EXPECT_EQ(bar->height(), rows.size() * rows.front()->sizeHint().height());
+        if (width == 160) rowsAtFirstStart = static_cast<int>(rows.size());
+    }
+    EXPECT_GT(rowsAtFirstStart, 1) << "the five menus fit in one row at 160 pixels";
 }
 
 TEST_F(FittingTest, ABoardLargerThanTheScreenFillsItWithScrollBars) {

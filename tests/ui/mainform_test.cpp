@@ -1,13 +1,18 @@
 #include "mainformfixture.h"
 
+#include "ui/aboutform.h"
 #include "ui/customsizeform.h"
 #include "ui/display.h"
+#include "ui/helpform.h"
 #include "ui/hiform.h"
+#include "ui/nameform.h"
+#include "ui/suckform.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
 
@@ -214,6 +219,28 @@ TEST_F(MainFormTest, F4OpensTheListAndClosesItAgain) {
     QTest::keyClick(MainForm, Qt::Key_F4);
     EXPECT_TRUE(shown);
     EXPECT_FALSE(HiForm->isVisible());
+}
+
+TEST_F(MainFormTest, EveryDialogOpensOverTheMainWindowAndGivesTheKeyboardBackToTheBoard) {
+    Start();
+    MainForm->show();
+    MainForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+    QWidget* const board = QApplication::focusWidget();
+    ASSERT_TRUE(board == MainForm->ScrollBox || MainForm->ScrollBox->isAncestorOf(board));
+    for (QDialog* dialog : std::initializer_list<QDialog*>{CustomSizeForm, HiForm, NameForm,
+                                                           AboutForm, HelpForm, SuckForm}) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        EXPECT_EQ(dialog->parentWidget(), MainForm);
+        EXPECT_TRUE(dialog->isWindow());
+        WhenModal([dialog](QWidget* modal) {
+            EXPECT_EQ(modal, dialog);
+            dialog->done(mrOK);
+        });
+        dialog->exec();
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == MainForm; }));
+        EXPECT_EQ(QApplication::focusWidget(), board);
+    }
 }
 
 TEST_F(MainFormTest, AnErrorInACommandIsShownAndTheProgramGoesOn) {

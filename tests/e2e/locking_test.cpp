@@ -37,7 +37,7 @@ TEST_F(E2eTest, APlayerLocksPiecesOnTheWayAndStillWins) {
     // The first piece in place locked with the keyboard: the frame goes there and L locks it.
     QStringList keys(inPlace[0].x(), QStringLiteral("Right"));
     keys << QStringList(inPlace[0].y(), QStringLiteral("Down")) << QStringLiteral("l");
-    desktop.Keys(*window, keys);
+    desktop.Keys(keys);
     // The second in place and the one still to turn locked with the mouse, clicked near their
     // edges as a hurried player does; then every button on the locked piece, which turns nothing.
     const QRect turning = cellOnScreen(*toTurn);
@@ -68,11 +68,11 @@ TEST_F(E2eTest, APlayerLocksPiecesOnTheWayAndStillWins) {
     const std::optional<WindowId> nameDialog = desktop.WaitForWindow(QStringLiteral("Hiscore!"));
     ASSERT_TRUE(nameDialog) << "no name dialog after the winning click; see "
                             << KeepPicture(desktop.Grab(*window), "board");
-    desktop.Type(*nameDialog, QStringLiteral("Lock"));
-    desktop.Keys(*nameDialog, {QStringLiteral("Return")});
+    desktop.Type(QStringLiteral("Lock"));
+    desktop.Keys({QStringLiteral("Return")});
     const std::optional<WindowId> list = desktop.WaitForWindow(QStringLiteral("Hiscores"));
     ASSERT_TRUE(list);
-    desktop.Keys(*list, {QStringLiteral("Return")});
+    desktop.Keys({QStringLiteral("Return")});
     ASSERT_TRUE(desktop.WaitUntilGone(QStringLiteral("Hiscores")));
     // The next board has no piece locked: every cell shows a tile of the set as it is.
     EXPECT_TRUE(WaitForBoard(*window, pipes, 5, 5)) << "a lock outlived its board";

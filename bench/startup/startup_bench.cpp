@@ -6,8 +6,8 @@
 // Widgets program can beat; the game's time and memory are reported as ratios to it. Everything
 // is measured at scale 1 and at scale 2 (QT_SCALE_FACTOR). Usage:
 // tubix_startup_bench PROGRAM FLOOR [RUNS]
-#include "spawn.h"
-#include "xwatch.h"
+#include "startup/spawn.h"
+#include "startup/xwatch.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -41,13 +41,6 @@ double PeakResidentMiB(pid_t process) {
     while (std::getline(status, line))
         if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
     return 0;
-}
-
-// A frame counts as painted once most of the window is no longer the black of the empty screen.
-bool IsPainted(const std::vector<unsigned long>& pixels) {
-    const auto lit =
-        std::count_if(pixels.begin(), pixels.end(), [](unsigned long p) { return p != 0; });
-    return !pixels.empty() && lit * 2 > static_cast<long>(pixels.size());
 }
 
 // One way of starting a program: which one, the title of its window, whether to click it once
@@ -130,22 +123,6 @@ void Report(const char* title, const std::vector<Sample>& samples, bool clicked)
                    Median(samples, &Sample::peakAfterClickMiB)});
 }
 
-// Starts Xvfb on a display it picks itself; returns ":N", or empty.
-std::string StartServer(pid_t* server) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return {};
-    *server = Spawn({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-br",
-                     "-nolisten", "tcp", "-noreset"},
-                    CurrentEnvironment(), pipeFds[1]);
-    close(pipeFds[1]);
-    std::string number;
-    char c;
-    while (read(pipeFds[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    close(pipeFds[0]);
-    return number.empty() ? std::string() : ":" + number;
-}
-
 // Runs the series of one scale on the server at `display`, the game's and the floor's runs
 // taking turns so that a change in the machine's load touches them alike; false when a run saw
 // no window.
@@ -188,7 +165,7 @@ int main(int argc, char** argv) {
     const std::string floor = std::filesystem::absolute(argv[2]).string();
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 9;
     pid_t server = -1;
-    const std::string display = StartServer(&server);
+    const std::string display = StartXServer(&server);
     bool complete = !display.empty();
     if (complete) {
         XWatch watch(display);

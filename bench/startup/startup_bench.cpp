@@ -1,7 +1,8 @@
 // Measures the program's start as a user sees it, under a private X server with no window
 // manager: the time from process start to the mapped window and to its first painted frame,
 // the peak resident memory then, and the time the first click (a quarter of a second later)
-// takes to show, once with the click sound on (a first start) and once with it off. Beside it,
+// takes to show: once at a first start, with no settings and the click sound on, and once at a
+// later start, with the settings that a first start stores and the click sound off. Beside it,
 // in the same runs, a bare Qt window (bench/floor) started the same way: the floor that no Qt
 // Widgets program can beat; the game's time and memory are reported as ratios to it. Everything
 // is measured at scale 1 and at scale 2 (QT_SCALE_FACTOR). Usage:
@@ -44,12 +45,13 @@ double PeakResidentMiB(pid_t process) {
 }
 
 // One way of starting a program: which one, the title of its window, whether to click it once
-// its first frame shows, the click sound setting and the scale of its screen.
+// its first frame shows, whether it starts for the first time (no settings, the click sound on)
+// or later (the settings a first start stores, the click sound off), and the scale of its screen.
 struct Start {
     std::string program;
     std::string title;
     bool click = true;
-    bool sound = true;
+    bool first = true;
     int scale = 1;
 };
 
@@ -57,8 +59,11 @@ std::optional<Sample> Measure(XWatch& watch, const Start& how, const std::string
     char pattern[] = "/tmp/tubix-startup-XXXXXX";
     const std::filesystem::path folder = mkdtemp(pattern);
     std::filesystem::create_directories(folder / "config/Quillfen");
-    if (!how.sound)
-        std::ofstream(folder / "config/Quillfen/Tubix.conf") << "\"PlaySounds\"=dword:00000000\n";
+    if (!how.first)
+        std::ofstream(folder / "config/Quillfen/Tubix.conf") << "\"TileSet\"=dword:00000001\n"
+                                                                "\"TileMapWidth\"=dword:00000005\n"
+                                                                "\"TileMapHeight\"=dword:00000005\n"
+                                                                "\"PlaySounds\"=dword:00000000\n";
     Environment environment = CurrentEnvironment();
     environment.erase("QT_QPA_PLATFORM");
     environment["DISPLAY"] = display;
@@ -142,12 +147,12 @@ bool RunScale(XWatch& watch, const std::string& program, const std::string& floo
     if (!complete) return false;
     std::printf("Scale %d\n", scale);
     Report("First start, click sound on", samples[0], true);
-    Report("Click sound off", samples[1], true);
+    Report("Later start, click sound off", samples[1], true);
     Report("Floor: a bare Qt window with a menu bar and a status bar", samples[2], false);
-    // Before the first click the two series of the game do the same work; the first start is
-    // the one a new player sees.
-    std::printf("  game / floor: first frame %.2fx, peak memory %.2fx\n",
+    // The first start is the one a new player sees; it also stores the settings.
+    std::printf("  game / floor: first frame %.2fx (later start %.2fx), peak memory %.2fx\n",
                 Median(samples[0], &Sample::frameMs) / Median(samples[2], &Sample::frameMs),
+                Median(samples[1], &Sample::frameMs) / Median(samples[2], &Sample::frameMs),
                 Median(samples[0], &Sample::peakMiB) / Median(samples[2], &Sample::peakMiB));
     return true;
 }

@@ -14,6 +14,7 @@ namespace {
 class IdleHost : public GameHost {
   public:
     void SetClockText(const std::string&) override {}
+    void ClockRunningChanged(bool) override {}
     bool MarksShown() override { return false; }
     void SetMarksShown(bool) override {}
     void DrawMap() override {}

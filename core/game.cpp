@@ -27,6 +27,14 @@ int QuarterTurns(MouseButton button, bool switchButtons) {
     return switchButtons ? 4 - turns : turns;
 }
 
+// Starts or stops the clock, and tells the host when that changes anything.
+void SetClockRunning(bool running) {
+    if (running == ClockRunning)
+        return;
+    ClockRunning = running;
+    Host->ClockRunningChanged(running);
+}
+
 } // namespace
 
 void SetGameHost(GameHost* host) { Host = host; }
@@ -56,7 +64,7 @@ std::string FormatElapsed(TimeOfDay now) {
 void NewGame() {
     Host->SetMarksShown(false);
     GameActive = true;
-    ClockRunning = false;
+    SetClockRunning(false);
     do {
         GenerateMap();
     } while (IsSolved());
@@ -95,8 +103,8 @@ void CellClick(MouseButton button, int column, int row) {
     if (column < 0 || row < 0 || column >= MapWidth || row >= MapHeight)
         return;
     if (!ClockRunning) {
-        ClockRunning = true;
         StartTime = Host->CurrentTimeOfDay();
+        SetClockRunning(true);
     }
     RotateCell(column, row, QuarterTurns(button, Host->SwitchMouseButtons()));
     Host->DrawTile(column, row, TileMap[column][row]);
@@ -121,7 +129,7 @@ void GameWon() {
     const std::string finalTime = FormatElapsed(Host->CurrentTimeOfDay());
     Host->SetClockText(finalTime);
     GameActive = false;
-    ClockRunning = false;
+    SetClockRunning(false);
     Host->RunHiscoreFlow(finalTime);
     NewGame();
 }

@@ -37,6 +37,9 @@ class GameHost {
     virtual void WriteRegInteger(const std::string& name, int value) = 0;
     virtual void RunHiscoreFlow(const std::string& finalTime) = 0;
     virtual TimeOfDay CurrentTimeOfDay() = 0;
+    // The clock has started or stopped: UpdateClock has something to show only in between, so
+    // that the host need call it only then.
+    virtual void ClockRunningChanged(bool running) = 0;
 };
 
 // The game flags and the time of the first rotating click of the current game.
@@ -59,6 +62,7 @@ void CellClick(MouseButton button, int column, int row);
 // The button whose click turns a piece clockwise, or counter-clockwise, as the buttons are
 // switched now.
 MouseButton TurningButton(bool clockwise);
+// Shows the elapsed time while the clock runs; does nothing otherwise.
 void UpdateClock();
 std::string FormatElapsed(TimeOfDay now);
 void GameWon();

@@ -93,6 +93,11 @@ RegistryFile::Lookup FindStoredValue(const QString& key, const QString& group,
 
 bool StoreValue(const QString& key, const QString& group, const QString& name,
                 const RegValue& value) {
+    // A value stored already, of the same kind, needs no write: that is the same as writing it
+    // just before any other writer's change. The program stores its tile set and board size at
+    // every start, and a write waits for the disk twice (the lock file, the new file).
+    const RegistryFile::Lookup stored = FindStoredValue(key, group, name);
+    if (stored.status == RegistryFile::Lookup::Status::Found && stored.value == value) return true;
     const auto path = KeyFilePath(key);
     if (!path || !QDir().mkpath(QFileInfo(*path).path())) return false;
     QLockFile lock(*path + QStringLiteral(".lock"));

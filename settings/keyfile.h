@@ -14,7 +14,8 @@ RegistryFile::Lookup FindStoredValue(const QString& key, const QString& group, c
 // Stores one value in the file of `key`, creating the file and its directories when missing.
 // The read-modify-write runs under a lock file beside the file, so writers in other processes
 // lose nothing, and the new content replaces the old by renaming, so an interrupted write leaves
-// the old file. False when the value could not be stored; nothing has changed then.
+// the old file. A value that the file holds already, of the same kind, is not written again.
+// False when the value could not be stored; nothing has changed then.
 bool StoreValue(const QString& key, const QString& group, const QString& name,
                 const RegValue& value);
 

@@ -89,11 +89,12 @@ TMainForm::TMainForm(QWidget* parent)
     resize(236, 245);
     frameWatch_ = std::make_unique<FrameWatch>(this, [this] { RefitWhenTheFrameChanged(); });
 
+    // The timer runs only while the clock does (see ClockRunningChanged): at other times it
+    // would have nothing to show, yet wake the program a hundred times a second.
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
     Timer->setInterval(10);
     connect(Timer, &QTimer::timeout, this, [] { UpdateClock(); });
-    Timer->start();
 
     StartUp();
 }
@@ -464,6 +465,13 @@ void TMainForm::DisplayMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers m
 
 void TMainForm::SetClockText(const std::string& text) {
     StatusPanels[0]->setText(QString::fromStdString(text));
+}
+
+void TMainForm::ClockRunningChanged(bool running) {
+    if (running)
+        Timer->start();
+    else
+        Timer->stop();
 }
 
 bool TMainForm::MarksShown() { return mgMarkEnds->isChecked(); }

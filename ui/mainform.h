@@ -99,6 +99,7 @@ class TMainForm : public QMainWindow,
 
     // GameHost
     void SetClockText(const std::string& text) override;
+    void ClockRunningChanged(bool running) override;
     bool MarksShown() override;
     void SetMarksShown(bool shown) override;
     void DrawMap() override;

@@ -1,5 +1,6 @@
 #include "statuspanel.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 #include <algorithm>
@@ -24,6 +25,11 @@ StatusPanel::StatusPanel(int width, bool sunken, const QString& text, const QStr
 }
 
 int StatusPanel::NarrowestWidth() const {
+    if (narrowestWidth_ < 0) narrowestWidth_ = MeasureNarrowestWidth();
+    return narrowestWidth_;
+}
+
+int StatusPanel::MeasureNarrowestWidth() const {
     // Digits need not be equally wide; the widest one stands for each of them.
     const QFontMetrics metrics = fontMetrics();
     QChar widest = u'0';
@@ -42,6 +48,22 @@ QSize StatusPanel::sizeHint() const {
 
 QSize StatusPanel::minimumSizeHint() const {
     return {NarrowestWidth(), QLabel::minimumSizeHint().height()};
+}
+
+void StatusPanel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::ContentsRectChange:
+        narrowestWidth_ = -1;
+        // Held at a fixed size, the panel asks its row for no layout of its own accord.
+        if (parentWidget())
+            QCoreApplication::postEvent(parentWidget(), new QEvent(QEvent::LayoutRequest));
+        break;
+    default:
+        break;
+    }
 }
 
 StatusPanelRow::StatusPanelRow(QWidget* parent) : QWidget(parent) {
@@ -71,7 +93,8 @@ QSize StatusPanelRow::minimumSizeHint() const {
 }
 
 bool StatusPanelRow::event(QEvent* event) {
-    // A panel's width follows its font; a change of font asks its parent to lay it out again.
+    // A panel's width follows its font and style; a change of either asks the row to lay the
+    // panels out again.
     if (event->type() == QEvent::LayoutRequest) {
         updateGeometry();
         LayOutPanels();
@@ -108,7 +131,9 @@ void StatusPanelRow::LayOutPanels() {
         StatusPanel* panel = panels_[i];
         panel->setVisible(i < shown);
         if (i >= shown) continue;
-        panel->setGeometry(left, 0, widths[static_cast<std::size_t>(i)], height());
+        // A fixed size keeps the panel's new texts from asking for a layout.
+        panel->setFixedSize(widths[static_cast<std::size_t>(i)], height());
+        panel->move(left, 0);
         left += widths[static_cast<std::size_t>(i)] + PanelGap;
     }
 }

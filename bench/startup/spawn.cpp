@@ -50,4 +50,19 @@ void Stop(pid_t child) {
     waitpid(child, nullptr, 0);
 }
 
+std::string StartXServer(pid_t* server) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return {};
+    *server = Spawn({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-br",
+                     "-nolisten", "tcp", "-noreset"},
+                    CurrentEnvironment(), pipeFds[1]);
+    close(pipeFds[1]);
+    std::string number;
+    char c;
+    while (read(pipeFds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(pipeFds[0]);
+    return number.empty() ? std::string() : ":" + number;
+}
+
 } // namespace startup

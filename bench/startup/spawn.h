@@ -21,4 +21,7 @@ pid_t Spawn(const std::vector<std::string>& arguments, const Environment& enviro
 // Kills a child and reaps it.
 void Stop(pid_t child);
 
+// Starts Xvfb, 1024 x 768, on a display it picks itself; returns ":N", or empty.
+std::string StartXServer(pid_t* server);
+
 } // namespace startup

@@ -1,13 +1,14 @@
 // Measures the program's start as a user sees it, under a private X server with no window
 // manager: the time from process start to the mapped window and to its first painted frame,
 // the peak resident memory then, and the time the first click (a quarter of a second later)
-// takes to show, once with the click sound on (a first start) and once with it off. Beside it,
+// takes to show: once at a first start, with no settings and the click sound on, and once at a
+// later start, with the settings that a first start stores and the click sound off. Beside it,
 // in the same runs, a bare Qt window (bench/floor) started the same way: the floor that no Qt
 // Widgets program can beat; the game's time and memory are reported as ratios to it. Everything
 // is measured at scale 1 and at scale 2 (QT_SCALE_FACTOR). Usage:
 // tubix_startup_bench PROGRAM FLOOR [RUNS]
-#include "spawn.h"
-#include "xwatch.h"
+#include "startup/spawn.h"
+#include "startup/xwatch.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -43,20 +44,14 @@ double PeakResidentMiB(pid_t process) {
     return 0;
 }
 
-// A frame counts as painted once most of the window is no longer the black of the empty screen.
-bool IsPainted(const std::vector<unsigned long>& pixels) {
-    const auto lit =
-        std::count_if(pixels.begin(), pixels.end(), [](unsigned long p) { return p != 0; });
-    return !pixels.empty() && lit * 2 > static_cast<long>(pixels.size());
-}
-
 // One way of starting a program: which one, the title of its window, whether to click it once
-// its first frame shows, the click sound setting and the scale of its screen.
+// its first frame shows, whether it starts for the first time (no settings, the click sound on)
+// or later (the settings a first start stores, the click sound off), and the scale of its screen.
 struct Start {
     std::string program;
     std::string title;
     bool click = true;
-    bool sound = true;
+    bool first = true;
     int scale = 1;
 };
 
@@ -64,8 +59,11 @@ std::optional<Sample> Measure(XWatch& watch, const Start& how, const std::string
     char pattern[] = "/tmp/tubix-startup-XXXXXX";
     const std::filesystem::path folder = mkdtemp(pattern);
     std::filesystem::create_directories(folder / "config/Quillfen");
-    if (!how.sound)
-        std::ofstream(folder / "config/Quillfen/Tubix.conf") << "\"PlaySounds\"=dword:00000000\n";
+    if (!how.first)
+        std::ofstream(folder / "config/Quillfen/Tubix.conf") << "\"TileSet\"=dword:00000001\n"
+                                                                "\"TileMapWidth\"=dword:00000005\n"
+                                                                "\"TileMapHeight\"=dword:00000005\n"
+                                                                "\"PlaySounds\"=dword:00000000\n";
     Environment environment = CurrentEnvironment();
     environment.erase("QT_QPA_PLATFORM");
     environment["DISPLAY"] = display;
@@ -130,22 +128,6 @@ void Report(const char* title, const std::vector<Sample>& samples, bool clicked)
                    Median(samples, &Sample::peakAfterClickMiB)});
 }
 
-// Starts Xvfb on a display it picks itself; returns ":N", or empty.
-std::string StartServer(pid_t* server) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return {};
-    *server = Spawn({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-br",
-                     "-nolisten", "tcp", "-noreset"},
-                    CurrentEnvironment(), pipeFds[1]);
-    close(pipeFds[1]);
-    std::string number;
-    char c;
-    while (read(pipeFds[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    close(pipeFds[0]);
-    return number.empty() ? std::string() : ":" + number;
-}
-
 // Runs the series of one scale on the server at `display`, the game's and the floor's runs
 // taking turns so that a change in the machine's load touches them alike; false when a run saw
 // no window.
@@ -165,12 +147,12 @@ bool RunScale(XWatch& watch, const std::string& program, const std::string& floo
     if (!complete) return false;
     std::printf("Scale %d\n", scale);
     Report("First start, click sound on", samples[0], true);
-    Report("Click sound off", samples[1], true);
+    Report("Later start, click sound off", samples[1], true);
     Report("Floor: a bare Qt window with a menu bar and a status bar", samples[2], false);
-    // Before the first click the two series of the game do the same work; the first start is
-    // the one a new player sees.
-    std::printf("  game / floor: first frame %.2fx, peak memory %.2fx\n",
+    // The first start is the one a new player sees; it also stores the settings.
+    std::printf("  game / floor: first frame %.2fx (later start %.2fx), peak memory %.2fx\n",
                 Median(samples[0], &Sample::frameMs) / Median(samples[2], &Sample::frameMs),
+                Median(samples[1], &Sample::frameMs) / Median(samples[2], &Sample::frameMs),
                 Median(samples[0], &Sample::peakMiB) / Median(samples[2], &Sample::peakMiB));
     return true;
 }
@@ -188,7 +170,7 @@ int main(int argc, char** argv) {
     const std::string floor = std::filesystem::absolute(argv[2]).string();
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 9;
     pid_t server = -1;
-    const std::string display = StartServer(&server);
+    const std::string display = StartXServer(&server);
     bool complete = !display.empty();
     if (complete) {
         XWatch watch(display);

@@ -5,7 +5,15 @@
 
 #include <poll.h>
 
+#include <algorithm>
+
 namespace startup {
+
+bool IsPainted(const std::vector<unsigned long>& pixels) {
+    const auto lit =
+        std::count_if(pixels.begin(), pixels.end(), [](unsigned long p) { return p != 0; });
+    return !pixels.empty() && lit * 2 > static_cast<long>(pixels.size());
+}
 
 XWatch::XWatch(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
     if (display_) {
@@ -68,6 +76,14 @@ void XWatch::Click(Window window, int x, int y) {
     XTestFakeMotionEvent(display_, -1, attributes.x + x, attributes.y + y, CurrentTime);
     XTestFakeButtonEvent(display_, 1, True, CurrentTime);
     XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XFlush(display_);
+}
+
+void XWatch::PressKey(Window window, KeySym key) {
+    XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+    const KeyCode code = XKeysymToKeycode(display_, key);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
     XFlush(display_);
 }
 

@@ -11,6 +11,9 @@ namespace startup {
 
 using Clock = std::chrono::steady_clock;
 
+// A frame counts as painted once most of the window is no longer the black of the empty screen.
+bool IsPainted(const std::vector<unsigned long>& pixels);
+
 // Watches the windows of an X server from outside, as a user's eye would, and clicks in them.
 class XWatch {
   public:
@@ -27,6 +30,9 @@ class XWatch {
     std::vector<unsigned long> Pixels(Window window, int* width = nullptr, int* height = nullptr);
     // Presses and releases the left button at a point of the window.
     void Click(Window window, int x, int y);
+    // Gives the window the keyboard focus, as a window manager would, and presses and releases
+    // the key with that key symbol in it.
+    void PressKey(Window window, KeySym key);
 
   private:
     Display* display_ = nullptr;

@@ -31,11 +31,19 @@ class FakeHost : public GameHost {
     std::map<std::string, int> stored;
     std::vector<std::string> hiscoreFlows;
     std::vector<std::string> clockTextsAtFlow;
+    // Every start (true) and stop (false) of the clock the host was told of, and how many of
+    // them it had been told of when the hiscore flow began.
+    std::vector<bool> clockChanges;
+    std::vector<std::size_t> clockChangesAtFlow;
     TimeOfDay now{10, 0, 0, 0};
     bool failWrites = false;
     bool failHiscores = false;
 
     void SetClockText(const std::string& text) override { clockText = text; }
+    void ClockRunningChanged(bool running) override {
+        EXPECT_EQ(running, ClockRunning);
+        clockChanges.push_back(running);
+    }
     bool MarksShown() override { return marks; }
     void SetMarksShown(bool shown) override { marks = shown; }
     void DrawMap() override { ++drawMaps; }
@@ -55,6 +63,7 @@ class FakeHost : public GameHost {
     void RunHiscoreFlow(const std::string& finalTime) override {
         hiscoreFlows.push_back(finalTime);
         clockTextsAtFlow.push_back(clockText);
+        clockChangesAtFlow.push_back(clockChanges.size());
         if (failHiscores)
             throw std::runtime_error("Cannot create file Hiscores/Tubix.05x05");
     }
@@ -316,6 +325,38 @@ TEST_F(GameTest, UpdateClockShowsTheRunningTimeOnlyWhileTheClockRuns) {
     host.now = {10, 0, 2, 50};
     UpdateClock();
     EXPECT_EQ(host.clockText, "00:00:02.50");
+}
+
+// The host hears of every start and stop of the clock, and of nothing else, so that it can
+// keep its timer still while there is no time to show.
+TEST_F(GameTest, TheHostIsToldWhenTheClockStartsAndStops) {
+    using Changes = std::vector<bool>;
+    StartWithCell(North);
+    host.marks = true;
+    DisplayMouseDown(MouseButton::Left, 5, 5);
+    EXPECT_EQ(host.clockChanges, Changes{}) << "a click that removes the marks starts nothing";
+
+    host.now = {9, 15, 0, 0};
+    DisplayMouseDown(MouseButton::Left, 5, 5);
+    DisplayMouseDown(MouseButton::Left, 5, 5);
+    EXPECT_EQ(host.clockChanges, Changes{true});
+    EXPECT_EQ(StartTime.Minute, 15);
+
+    NewGame();
+    NewGame();
+    EXPECT_EQ(host.clockChanges, (Changes{true, false}));
+
+    // A first click that wins starts the clock and stops it before the hiscore flow runs.
+    NewGame();
+    for (int c = 0; c < MapWidth; ++c)
+        for (int r = 0; r < MapHeight; ++r)
+            TileMap[c][r] = 0;
+    TileMap[0][0] = East;
+    TileMap[1][0] = North;
+    DisplayMouseDown(MouseButton::Right, 40, 5);
+    ASSERT_EQ(host.hiscoreFlows.size(), 1u);
+    EXPECT_EQ(host.clockChanges, (Changes{true, false, true, false}));
+    EXPECT_EQ(host.clockChangesAtFlow, std::vector<std::size_t>{4});
 }
 
 TEST_F(GameTest, SetMapSizeStoresFitsAndStartsAGameEvenForTheSameSize) {

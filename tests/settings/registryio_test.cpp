@@ -304,6 +304,35 @@ TEST_F(RegistryIoTest, AWriteOnAFullDiskFailsAndLeavesTheFileAsItWas) {
               QStringList({QStringLiteral("Quillfen"), QStringLiteral("Quillfen/Tubix.conf")}));
 }
 
+// A value stored already, of the same kind, is not written again: the file stays as it was, to
+// its line ends and its time, and no lock is taken. Another value, or the same of another kind,
+// is written.
+TEST_F(RegistryIoTest, AValueStoredAlreadyIsNotWrittenAgain) {
+    const QByteArray byHand = "\"TileSet\"=dword:00000002\r\n"
+                              "\"DefaultName\"=\"Ann\"\r\n"
+                              "\"TileMapWidth\"=\"7\"\r\n";
+    writeFile(settingsFile(), byHand);
+    const QDateTime longAgo = QDateTime::currentDateTimeUtc().addDays(-100);
+    {
+        QFile file(settingsFile());
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+    WriteRegInteger(SettingsKey, QStringLiteral("TileSet"), 2);
+    WriteRegString(SettingsKey, Name, QStringLiteral("Ann"));
+    WriteRegString(SettingsKey, Width, QStringLiteral("7"));
+    EXPECT_EQ(readFile(settingsFile()), byHand);
+    EXPECT_EQ(QFileInfo(settingsFile()).lastModified().toUTC(), longAgo);
+    EXPECT_EQ(entriesBelow(configDir()),
+              QStringList({QStringLiteral("Quillfen"), QStringLiteral("Quillfen/Tubix.conf")}));
+
+    WriteRegInteger(SettingsKey, Width, 7);
+    WriteRegInteger(SettingsKey, QStringLiteral("TileSet"), 3);
+    EXPECT_EQ(readFile(settingsFile()), "\"TileSet\"=dword:00000003\n"
+                                        "\"DefaultName\"=\"Ann\"\r\n"
+                                        "\"TileMapWidth\"=dword:00000007\n");
+}
+
 TEST_F(RegistryIoTest, AWriteRemovesTheTemporaryFileAKilledWriterLeft) {
     WriteRegInteger(SettingsKey, QStringLiteral("TileSet"), 2);
     const QString left = settingsFile() + QStringLiteral(".pQxWzr");

@@ -9,6 +9,9 @@
 #include "ui/suckform.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -44,6 +47,30 @@ TEST_F(MainFormTest, FirstStartWithoutSettings) {
     EXPECT_EQ(StoredInteger("PlaySounds"), -999);
     EXPECT_EQ(StoredInteger("SwitchMousebuttons"), -999);
     EXPECT_EQ(ReadRegString(SettingsKey, "DefaultName", "none"), "none");
+}
+
+// A later start finds its tile set and board size stored already and writes nothing.
+TEST_F(MainFormTest, ALaterStartStoresNothingAgain) {
+    Start();
+    forms.reset();
+    const QString path = config.filePath("Quillfen/Tubix.conf");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray stored = file.readAll();
+    const QDateTime longAgo = QDateTime::currentDateTimeUtc().addDays(-100);
+    ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    file.close();
+
+    Restart();
+    EXPECT_EQ(MapWidth, 5);
+    EXPECT_TRUE(MainForm->mtPipes->isChecked());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), stored);
+    EXPECT_EQ(QFileInfo(path).lastModified().toUTC(), longAgo);
+
+    // A size other than the stored one is stored at once.
+    MainForm->ms10->trigger();
+    EXPECT_EQ(StoredInteger("TileMapWidth"), 10);
 }
 
 TEST_F(MainFormTest, StoredTileSetChoosesTheSet) {

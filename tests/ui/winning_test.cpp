@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <vector>
+
 namespace tubix {
 namespace {
 
@@ -155,6 +157,40 @@ TEST_F(WinningTest, ATimeNoBetterThanTheFiftiethIsTooBad) {
     ASSERT_EQ(table.Count(), 50);
     for (int i = 0; i < table.Count(); ++i)
         EXPECT_EQ(table.Get(i).substr(14, 4), "Fast");
+}
+
+// The clock stops at the winning click: its timer rests while the end-of-game dialogs are open,
+// the panel keeping the final time, and after them until the next game's first click.
+TEST_F(WinningTest, TheEndOfGameDialogsOpenWithTheClocksTimerStopped) {
+    Start();
+    MainForm->SetClock([] { return At(0, 0); });
+    DisplayMouseDown(MouseButton::Left, 40, 5);
+    ASSERT_TRUE(MainForm->Timer->isActive());
+    MainForm->SetClock([] { return At(12, 340); });
+    OneClickFromTheEnd();
+
+    std::vector<bool> activeInDialogs;
+    QStringList clockInDialogs;
+    auto look = [&] {
+        activeInDialogs.push_back(MainForm->Timer->isActive());
+        clockInDialogs << MainForm->StatusPanels[0]->text();
+    };
+    WhenModal([&](QWidget* modal) {
+        ASSERT_EQ(modal, NameForm);
+        look();
+        WhenModal([&](QWidget* next) {
+            ASSERT_EQ(next, HiForm);
+            look();
+            QTest::keyClick(HiForm->ScoreList, Qt::Key_Return);
+        });
+        QTest::keyClick(NameForm->TextField, Qt::Key_Return);
+    });
+    DisplayMouseDown(MouseButton::Left, 5, 5);
+
+    EXPECT_EQ(activeInDialogs, (std::vector<bool>{false, false}));
+    EXPECT_EQ(clockInDialogs, (QStringList{"00:00:12.34", "00:00:12.34"}));
+    EXPECT_FALSE(MainForm->Timer->isActive());
+    EXPECT_EQ(MainForm->StatusPanels[0]->text(), "---");
 }
 
 } // namespace

@@ -2,6 +2,10 @@
 
 #include <QActionEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 
 #include <algorithm>
 
@@ -124,6 +128,28 @@ void WrappingMenuBar::changeEvent(QEvent* event) {
         updateGeometry();
         Arrange();
     }
+}
+
+void WrappingMenuBar::paintEvent(QPaintEvent* event) {
+    QMenuBar::paintEvent(event);
+    if (Rows().size() < 2) return;
+    // The style draws a bar's empty part, with the line some styles put under a bar, over the
+    // whole bar, so that line lies under the further rows. The first row's empty part is drawn
+    // again at the row's own height, so that the row looks like every other row: one bar.
+    const QRect row(0, 0, width(), RowHeight());
+    QRegion empty(row);
+    for (QAction* menu : actions())
+        empty -= actionGeometry(menu);
+    QPainter painter(this);
+    painter.setClipRegion(empty & event->region());
+    QStyleOptionMenuItem option;
+    option.palette = palette();
+    option.state = QStyle::State_None;
+    option.menuItemType = QStyleOptionMenuItem::EmptyArea;
+    option.checkType = QStyleOptionMenuItem::NotCheckable;
+    option.rect = row;
+    option.menuRect = row;
+    style()->drawControl(QStyle::CE_MenuBarEmptyArea, &option, &painter, this);
 }
 
 void WrappingMenuBar::Arrange() {

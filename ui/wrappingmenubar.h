@@ -32,6 +32,7 @@ class WrappingMenuBar : public QMenuBar {
     void actionEvent(QActionEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     // The menus of each row at `width`: as many on a row as fit, at least one.

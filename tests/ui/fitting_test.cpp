@@ -114,6 +114,27 @@ TEST_F(FittingTest, AllFiveMenusShowAtEveryWidth) {
     EXPECT_GT(rowsAtFirstStart, 1) << "the five menus fit in one row at 160 pixels";
 }
 
+// Each row of a wrapped menu bar ends as the last one does, with the style's edge under the
+// whole row, not only under its titles.
+TEST_F(FittingTest, EveryRowOfTheMenuBarEndsLikeTheLast) {
+    Start();
+    Show();
+    auto* bar = qobject_cast<WrappingMenuBar*>(MainForm->menuBar());
+    ASSERT_TRUE(bar);
+    MainForm->FormEnhance->MaxSize->SetSize(0, 0);
+    MainForm->resize(160, 400);
+    QApplication::processEvents();
+    const QList<QMenuBar*> rows = bar->Rows();
+    ASSERT_GE(rows.size(), 2);
+    const QImage picture = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int rowHeight = rows.back()->height();
+    for (qsizetype row = 0; row + 1 < rows.size(); ++row)
+        for (int x = 0; x < picture.width(); ++x)
+            EXPECT_EQ(picture.pixel(x, static_cast<int>(row + 1) * rowHeight - 1),
+                      picture.pixel(x, picture.height() - 1))
+                << "row " << row << " at " << x;
+}
+
 TEST_F(FittingTest, ABoardLargerThanTheScreenFillsItWithScrollBars) {
     StoreInteger("TileMapWidth", 50);
     StoreInteger("TileMapHeight", 50);

@@ -152,6 +152,7 @@ class TMainForm : public QMainWindow,
     void UpdateCursor(bool scrollToIt);
     QSize FrameExtra() const;
     void RefitWhenTheFrameChanged();
+    void PlaceBoardOnDevicePixels(bool keepBoardRoom);
 
     RadioGroup* sizeGroup_;
     RadioGroup* tileGroup_;
@@ -162,6 +163,7 @@ class TMainForm : public QMainWindow,
     std::function<QTime()> clock_;
     QSize fittedFrame_;
     bool refitPending_ = false;
+    int boardStrip_ = 0; // logical pixels of black above the board
 };
 
 } // namespace tubix

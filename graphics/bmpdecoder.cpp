@@ -97,6 +97,11 @@ QString BmpDecoder::ReadHeaders() {
         return QStringLiteral("The header gives the picture a size of %1 x %2 pixels.")
             .arg(width)
             .arg(height);
+    if (width > MaxBitmapSide || height > MaxBitmapSide)
+        return QStringLiteral("The image is %1 x %2 pixels; at most %3 x %3 are allowed.")
+            .arg(width)
+            .arg(height)
+            .arg(MaxBitmapSide);
     width_ = static_cast<int>(width);
     height_ = static_cast<int>(height);
 
@@ -130,13 +135,20 @@ QString BmpDecoder::ReadHeaders() {
 
 QString BmpDecoder::ReadColorTable(qsizetype start, qsizetype entrySize, qsizetype entries) {
     const quint32 offset = U32(10);
-    if (offset >= start) {
-        // The pixel data begins where the file header says, and the table cannot reach into it.
-        entries = std::min<qsizetype>(entries, (offset - start) / entrySize);
+    const qsizetype tableEnd = start + entries * entrySize;
+    if (offset >= tableEnd) {
+        // The pixel data begins where the file header says, after the whole table.
+        pixelStart_ = offset;
+    } else if (offset > start && !HasPixelDataAt(tableEnd)) {
+        // A table shorter than the header announces, with the pixels where the offset says: the
+        // table ends there.
+        entries = (offset - start) / entrySize;
         pixelStart_ = offset;
     } else {
-        // An offset inside the headers is no offset: the pixels follow the colour table.
-        pixelStart_ = start + entries * entrySize;
+        // An offset inside the headers, or one that a careless writer left pointing into the
+        // table (at its start, as if there were none): the pixels follow the table that the
+        // header announces, as other readers take them.
+        pixelStart_ = tableEnd;
     }
     if (start + entries * entrySize > size_)
         return QStringLiteral("The file ends inside its colour table.");
@@ -156,7 +168,7 @@ QString BmpDecoder::Decode(QImage& image) const {
                               .arg(size_));
     const bool runLength = compression_ == Rle4 || compression_ == Rle8;
     if (!runLength) {
-        if (QString shortage = CheckRowData(); !shortage.isEmpty()) return shortage;
+        if (QString shortage = RowDataShortage(pixelStart_); !shortage.isEmpty()) return shortage;
     }
     if (image.size() != Size() || image.format() != QImage::Format_RGB32) {
         image = QImage(Size(), QImage::Format_RGB32);
@@ -170,12 +182,17 @@ QString BmpDecoder::Decode(QImage& image) const {
     return {};
 }
 
-QString BmpDecoder::CheckRowData() const {
+bool BmpDecoder::HasPixelDataAt(qsizetype start) const {
+    if (start >= size_) return false;
+    return compression_ == Rle4 || compression_ == Rle8 || RowDataShortage(start).isEmpty();
+}
+
+QString BmpDecoder::RowDataShortage(qsizetype start) const {
     // Rows are padded to four bytes; the last one needs no padding to be whole.
     const qint64 rowBits = qint64(width_) * bitsPerPixel_;
     const qint64 stride = (rowBits + 31) / 32 * 4;
     const qint64 lastRow = (rowBits + 7) / 8;
-    const qint64 available = size_ - pixelStart_;
+    const qint64 available = size_ - start;
     if (available >= lastRow && (available - lastRow) / stride >= height_ - 1) return {};
     const qint64 wholeRows = std::min<qint64>(available / stride, height_ - 1);
     return Incomplete(

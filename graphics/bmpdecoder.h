@@ -9,6 +9,11 @@
 
 namespace tubix {
 
+// The largest picture, in pixels each way, that a tile set may bring: tiles of up to 256 pixels,
+// far beyond any sensible tile set. Larger tiles would make the canvas of a 50 x 50 board need
+// gigabytes, and a damaged header must not ask for them either.
+inline constexpr int MaxBitmapSide = 1024;
+
 // Decodes Windows bitmaps: 1, 4, 8, 16, 24 and 32 bits per pixel, uncompressed, run-length
 // encoded (RLE4, RLE8) or with colour masks, behind any of the usual headers, rows bottom-up or
 // top-down. Written here rather than left to Qt's reader, which takes pixel data that ends early
@@ -22,7 +27,7 @@ class BmpDecoder {
     explicit BmpDecoder(QByteArrayView bytes);
 
     // Why the file is no picture this decoder can read, as far as its headers tell; empty when
-    // they are sound.
+    // they are sound. A picture of more than MaxBitmapSide pixels a side is refused.
     const QString& Error() const { return error_; }
     // The picture's size by its header; only meaningful when Error() is empty.
     QSize Size() const { return {width_, height_}; }
@@ -46,7 +51,9 @@ class BmpDecoder {
     quint32 U32(qsizetype at) const;
     QString ReadHeaders();
     QString ReadColorTable(qsizetype start, qsizetype entrySize, qsizetype entries);
-    QString CheckRowData() const;
+    // Whether pixel data starting at `start` would be whole (run-length data: starts at all).
+    bool HasPixelDataAt(qsizetype start) const;
+    QString RowDataShortage(qsizetype start) const;
     void DecodeRows(QImage& image) const;
     QString DecodeRunLength(QImage& image) const;
     QRgb PixelAt(const uchar* row, int x) const;

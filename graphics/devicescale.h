@@ -24,4 +24,14 @@ QImage EnlargedPicture(const QImage& picture, int factor);
 // The size of a picture in logical pixels.
 QSize LogicalSize(const QImage& picture);
 
+// The logical size of a screen of `devicePixels` at `ratio`, rounded down, so that a window of
+// that size fits on it: 1600 device pixels at 150 % are 1066.67 logical ones, and 1067 of them
+// would take 1601 device pixels.
+QSize LogicalScreenSize(QSize devicePixels, qreal ratio);
+
+// The fewest logical pixels, below 16, that put `position` on a whole device pixel when added
+// to it: a widget placed there is drawn crisp, one placed half a device pixel off is blended over
+// two rows of pixels. 0 for a ratio that no such number brings to whole pixels.
+int DevicePixelAlignment(int position, qreal ratio);
+
 } // namespace tubix

@@ -2,6 +2,7 @@
 
 #include "graphics/bmpdecoder.h"
 #include "graphics/devicescale.h"
+#include "graphics/regularfile.h"
 #include "resources/builtinresources.h"
 
 #include <QDir>
@@ -29,24 +30,23 @@ BitmapFile Failed(const QString& path, const QString& reason) {
 } // namespace
 
 BitmapFile ReadBitmapFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return Failed(path, file.errorString());
+    QFile file;
+    QString reason;
+    if (!OpenRegularFile(file, path, reason)) return Failed(path, reason);
+    const QString tooLong =
+        QStringLiteral("more than any picture of at most %1 x %1 pixels needs.").arg(MaxBitmapSide);
     if (file.size() > MaxBitmapFileBytes)
-        return Failed(path, QStringLiteral("The file is %1 bytes long, more than any picture of at "
-                                           "most %2 x %2 pixels needs.")
-                                .arg(file.size())
-                                .arg(MaxBitmapSide));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return Failed(path, file.errorString());
-    const BmpDecoder decoder(bytes);
+        return Failed(
+            path, QStringLiteral("The file is %1 bytes long, %2").arg(file.size()).arg(tooLong));
+    const std::optional<QByteArray> bytes = ReadAtMost(file, MaxBitmapFileBytes);
+    if (!bytes)
+        return Failed(path, file.error() != QFileDevice::NoError
+                                ? file.errorString()
+                                : QStringLiteral("The file holds more than %1 bytes, %2")
+                                      .arg(MaxBitmapFileBytes)
+                                      .arg(tooLong));
+    const BmpDecoder decoder(*bytes);
     if (!decoder.Error().isEmpty()) return Failed(path, decoder.Error());
-    const QSize size = decoder.Size();
-    if (size.width() > MaxBitmapSide || size.height() > MaxBitmapSide)
-        return Failed(path, QStringLiteral("The image is %1 x %2 pixels; at most %3 x %3 are "
-                                           "allowed.")
-                                .arg(size.width())
-                                .arg(size.height())
-                                .arg(MaxBitmapSide));
     QImage image;
     const QString incomplete = decoder.Decode(image);
     if (!incomplete.isEmpty()) return Failed(path, incomplete);

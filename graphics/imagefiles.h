@@ -1,14 +1,11 @@
 #pragma once
 
+#include "graphics/bmpdecoder.h"
+
 #include <QImage>
 #include <QString>
 
 namespace tubix {
-
-// The largest picture, in pixels each way, that a tile set may bring: tiles of up to 256 pixels,
-// far beyond any sensible tile set. Larger tiles would make the canvas of a 50 x 50 board need
-// gigabytes, and a damaged header must not ask for them either.
-inline constexpr int MaxBitmapSide = 1024;
 
 // A BMP file read for drawing, or the reason why it could not be read.
 struct BitmapFile {
@@ -17,8 +14,9 @@ struct BitmapFile {
 };
 
 // Reads a Windows bitmap in any of its usual variants (1, 4, 8, 16, 24 and 32 bits per pixel,
-// run-length encoded or not; graphics/bmpdecoder.h). Anything else, however its name ends, is an
-// error, and so is a picture whose pixel data is incomplete.
+// run-length encoded or not; graphics/bmpdecoder.h) of at most MaxBitmapSide pixels a side.
+// Anything else, however its name ends, is an error, and so is a picture whose pixel data is
+// incomplete, and a file that is not a regular one (graphics/regularfile.h).
 BitmapFile ReadBitmapFile(const QString& path);
 
 // The built-in image with the given number (1..20) for a canvas of the given scale, opaque 32

@@ -1,5 +1,7 @@
 #include "graphics/profile.h"
 
+#include "graphics/regularfile.h"
+
 #include <QFile>
 
 #include <limits>
@@ -11,6 +13,10 @@ namespace {
 // Only the start of a line can hold a key and the 2,047 characters of its value; the rest of
 // an overlong line is skipped unread so that a file of junk costs no more than its length.
 constexpr qint64 MaxLineBytes = 64 * 1024;
+// A tile set file names two pictures and a colour in a few lines. Reading stops this far into a
+// file, beyond any tile set hidden in junk, so that one that never ends (a file of /proc)
+// costs a moment only.
+constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
 
 QString NameKey(const QString& name) {
     return name.trimmed().toCaseFolded();
@@ -68,15 +74,23 @@ bool ParseProfileInteger(const QString& text, int& value) {
 }
 
 Profile::Profile(const QString& path) {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return;
-    while (!file.atEnd()) {
+    QFile file;
+    QString reason;
+    if (path.isEmpty() || !OpenRegularFile(file, path, reason)) return;
+    // The end is where a read gives nothing: atEnd() trusts the size the file reports, which a
+    // file of /proc gives as none.
+    for (;;) {
         const QByteArray start = file.readLine(MaxLineBytes);
-        if (start.isEmpty()) break;
+        if (start.isEmpty()) return;
         bool complete = start.endsWith('\n');
-        while (!complete && !file.atEnd()) {
+        while (!complete && file.pos() <= MaxFileBytes) {
             const QByteArray skipped = file.readLine(MaxLineBytes);
             complete = skipped.isEmpty() || skipped.endsWith('\n');
+        }
+        if (file.pos() > MaxFileBytes) {
+            // No tile set file is this long: the file is something else, and taken as unreadable.
+            sections_.clear();
+            return;
         }
         AddLine(QString::fromUtf8(start));
     }

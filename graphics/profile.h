@@ -15,7 +15,8 @@ class Profile {
   public:
     static constexpr int MaxValueLength = 2047;
 
-    // Reads the file at `path`; a file that does not exist or cannot be read is empty.
+    // Reads the file at `path`; a file that does not exist or cannot be read is empty, and so is
+    // one that is not a regular file (graphics/regularfile.h) or longer than 64 MiB.
     explicit Profile(const QString& path);
 
     QString ReadString(const QString& section, const QString& key,

@@ -6,8 +6,32 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
+
+#include <cmath>
 
 namespace tubix {
+
+namespace {
+
+// Qt divides the pointer's device position by the ratio, so a whole number may come out a
+// rounding error below itself.
+constexpr qreal DivisionTolerance = 1e-6;
+
+} // namespace
+
+QPointF ExactPosition(const QMouseEvent& event) {
+    const QPointF position = event.position();
+    const QPointF inWindow = event.scenePosition();
+    // A Qt that hands the fraction on, or a press made by hand, is taken as it is.
+    if (position != QPointF(position.toPoint())) return position;
+    return position + (inWindow - QPointF(inWindow.toPoint()));
+}
+
+QPoint LogicalPixelAt(QPointF position) {
+    return {static_cast<int>(std::floor(position.x() + DivisionTolerance)),
+            static_cast<int>(std::floor(position.y() + DivisionTolerance))};
+}
 
 TDisplay::TDisplay(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Display"));
@@ -98,13 +122,49 @@ void TDisplay::paintEvent(QPaintEvent* event) {
     }
 }
 
+void TDisplay::showEvent(QShowEvent* event) {
+    // The window sees every press before Qt picks the widget for it.
+    if (QWindow* handle = window()->windowHandle()) handle->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+bool TDisplay::IsShownAt(QPointF position) const {
+    const auto within = [](QPointF point, QSize size) {
+        return point.x() >= 0 && point.y() >= 0 && point.x() < size.width() &&
+               point.y() < size.height();
+    };
+    return within(position, size()) &&
+           (!parentWidget() || within(position + QPointF(pos()), parentWidget()->size()));
+}
+
 void TDisplay::mousePressEvent(QMouseEvent* event) {
-    if (OnMouseDown)
-        OnMouseDown(event->button(), event->modifiers(), event->position().toPoint());
+    // A press rounded onto the board from the device pixel beside it is that widget's.
+    const QPointF position = ExactPosition(*event);
+    if (OnMouseDown && IsShownAt(position))
+        OnMouseDown(event->button(), event->modifiers(), LogicalPixelAt(position));
 }
 
 void TDisplay::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
+}
+
+// A press on the board's last device pixel column or row lies half a logical pixel or less
+// before its edge, and Qt, rounding it, hands it to the widget beside or below the board: it is
+// taken here, before Qt picks the widget, and turns its cell.
+bool TDisplay::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::MouseButtonPress ||
+         event->type() == QEvent::MouseButtonDblClick) &&
+        watched == window()->windowHandle()) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const QPointF inWindow = press->scenePosition();
+        const QPointF position = inWindow - QPointF(mapTo(window(), QPoint(0, 0)));
+        if (window()->childAt(inWindow.toPoint()) != this && IsShownAt(position)) {
+            if (OnMouseDown)
+                OnMouseDown(press->button(), press->modifiers(), LogicalPixelAt(position));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace tubix

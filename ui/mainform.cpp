@@ -17,6 +17,7 @@
 #include "wrappingmenubar.h"
 
 #include "core/board.h"
+#include "graphics/devicescale.h"
 #include "graphics/renderer.h"
 #include "graphics/tilesets.h"
 #include "settings/registryio.h"
@@ -45,6 +46,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <qpa/qplatformscreen.h>
+
 namespace tubix {
 
 namespace {
@@ -56,6 +59,13 @@ QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
     item->setShortcut(shortcut);
     return item;
 }
+
+// The board's scroll box, whose viewport may keep a strip free above it (PlaceBoardOnDevicePixels).
+class BoardScrollBox : public QScrollArea {
+  public:
+    using QScrollArea::QScrollArea;
+    using QScrollArea::setViewportMargins;
+};
 
 void MakeDefaultItem(QAction* item) {
     QFont font = item->font();
@@ -184,7 +194,7 @@ void TMainForm::CreateMenus() {
 }
 
 void TMainForm::CreateBoardArea() {
-    ScrollBox = new QScrollArea(this);
+    ScrollBox = new BoardScrollBox(this);
     ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
     ScrollBox->setFrameShape(QFrame::NoFrame);
     ScrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -342,6 +352,12 @@ bool TMainForm::event(QEvent* event) {
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
         event->type() == QEvent::Show)
         RefitWhenTheFrameChanged();
+    // The menu bar's height changes when its items wrap; the ratio when the window moves to
+    // another screen.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+        PlaceBoardOnDevicePixels(false);
+    else if (event->type() == QEvent::ScreenChangeInternal)
+        PlaceBoardOnDevicePixels(true);
     return handled;
 }
 
@@ -539,7 +555,26 @@ QSize TMainForm::ScrollBoxClientSize() {
         layout()->invalidate();
         layout()->activate();
     }
+    PlaceBoardOnDevicePixels(false);
     return ScrollBox->maximumViewportSize();
+}
+
+// The board is drawn crisp only where its top-left corner falls on a whole device pixel; below a
+// menu bar of 18 logical pixels it would not at 125 % (22.5 device pixels), so a black strip of
+// a few logical pixels is kept above it where needed. When the window changes screens the window
+// grows or shrinks by the change of the strip, so that the board keeps the room it was fitted.
+void TMainForm::PlaceBoardOnDevicePixels(bool keepBoardRoom) {
+    const int strip = DevicePixelAlignment(ScrollBox->geometry().top(), devicePixelRatioF());
+    const int change = strip - boardStrip_;
+    if (change == 0) return;
+    boardStrip_ = strip;
+    static_cast<BoardScrollBox*>(ScrollBox)->setViewportMargins(0, strip, 0, 0);
+    if (!keepBoardRoom) return;
+    // A lower limit shrinks the window at once, so its new height is taken first.
+    const int newHeight = height() + change;
+    if (FormEnhance->MaxSize->Height() > 0)
+        FormEnhance->MaxSize->SetHeight(FormEnhance->MaxSize->Height() + change);
+    resize(width(), newHeight);
 }
 
 QSize TMainForm::FrameExtra() const { return frameGeometry().size() - size(); }
@@ -553,7 +588,16 @@ void TMainForm::ResizeWindow(int width, int height) {
 
 void TMainForm::MoveWindow(int left, int top) { move(left, top); }
 
-QSize TMainForm::ScreenSize() { return QGuiApplication::primaryScreen()->size(); }
+// QScreen::size() rounds the screen's device pixels divided by Qt's scale to the nearest logical
+// pixel, which may be half a logical pixel more than the screen holds; the platform's screen
+// still gives the device pixels, to be divided and rounded down.
+QSize TMainForm::ScreenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QPlatformScreen* platform = screen->handle();
+    // The platform's own ratio (Wayland's) is no part of Qt's scale: its sizes are logical.
+    return LogicalScreenSize(platform->geometry().size(),
+                             screen->devicePixelRatio() / platform->devicePixelRatio());
+}
 
 void TMainForm::SetMaxWindowSize(int width, int height) {
     fittedFrame_ = FrameExtra();

@@ -160,6 +160,7 @@ class TMainForm : public QMainWindow,
     bool TurnRefused(QPoint cell);
     QSize FrameExtra() const;
     void RefitWhenTheFrameChanged();
+    void PlaceBoardOnDevicePixels(bool keepBoardRoom);
 
     RadioGroup* sizeGroup_;
     RadioGroup* tileGroup_;
@@ -173,6 +174,7 @@ class TMainForm : public QMainWindow,
     QSize fittedFrame_;
     std::unique_ptr<FrameWatch> frameWatch_;
     bool refitPending_ = false;
+    int boardStrip_ = 0; // logical pixels of black above the board
 };
 
 } // namespace tubix

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace tubix {
@@ -76,6 +77,16 @@ Variant Direct(std::string name, BmpLayout layout, std::array<quint32, 4> masks,
     return {std::move(name), layout, BmpFileOf(layout, pixels)};
 }
 
+// A careless writer's file: the pixel data offset points at the colour table as if there were
+// none, while the pixels follow the whole table.
+Variant PixelOffsetAtTheColorTable(Variant variant) {
+    constexpr quint32 AfterTheHeaders = 14 + 40;
+    for (int i = 0; i < 4; ++i)
+        variant.bytes[10 + i] = static_cast<char>(AfterTheHeaders >> 8 * i);
+    variant.name += ", pixel data offset at the colour table";
+    return variant;
+}
+
 // Every variant of whole, undamaged files.
 std::vector<Variant> WholeVariants() {
     constexpr auto None = BmpCompression::None;
@@ -111,6 +122,8 @@ std::vector<Variant> WholeVariants() {
         {"8 bits by QImage", Layout(Width, Height, 8, None), SavedBmp(indexed)},
         {"24 bits by QImage", Layout(Width, Height, 24, None),
          SavedBmp(indexed.convertToFormat(QImage::Format_RGB32))},
+        PixelOffsetAtTheColorTable(Indexed("8 bits", Layout(Width, Height, 8, None), 256)),
+        PixelOffsetAtTheColorTable(Indexed("4 bits", Layout(Width, Height, 4, None), 16)),
     };
 }
 
@@ -388,6 +401,41 @@ TEST(BmpDecoder, HeadersThatAreNoPicture) {
     }
 }
 
+// A table of fewer colours than the header announces (none said: all 256), with the pixel data
+// offset right after it: the table ends where the pixels begin.
+TEST(BmpDecoder, ATableShorterThanAnnouncedEndsWhereThePixelsBegin) {
+    const Variant fiveColors = Indexed("8 bits", Layout(Width, Height, 8), 5);
+    QImage expected;
+    ASSERT_EQ(BmpDecoder(fiveColors.bytes).Decode(expected), QString());
+    QByteArray announcingAll = fiveColors.bytes;
+    for (int i = 0; i < 4; ++i)
+        announcingAll[46 + i] = 0; // the number of colours used
+    const BmpDecoder decoder(announcingAll);
+    ASSERT_EQ(decoder.Error(), QString());
+    QImage image;
+    EXPECT_EQ(decoder.Decode(image), QString());
+    EXPECT_EQ(image, expected);
+}
+
+TEST(BmpDecoder, APictureAboveTheSizeLimitIsRefusedByItsHeader) {
+    const struct {
+        int width;
+        int height;
+        const char* error;
+    } cases[] = {
+        {MaxBitmapSide, MaxBitmapSide, ""},
+        {MaxBitmapSide + 1, 1, "The image is 1025 x 1 pixels; at most 1024 x 1024 are allowed."},
+        {1, -(MaxBitmapSide + 1), "The image is 1 x 1025 pixels; at most 1024 x 1024 are allowed."},
+        {100'000, 100'000, "The image is 100000 x 100000 pixels; at most 1024 x 1024 are allowed."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        const QByteArray header =
+            BmpHeader(c.width, c.height, 8, BmpCompression::None, Colors(2), 16);
+        EXPECT_EQ(BmpDecoder(header).Error(), QString::fromLatin1(c.error));
+    }
+}
+
 TEST(BmpDecoder, AFileLongerThanAnyPictureNeedsIsNotRead) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -401,6 +449,41 @@ TEST(BmpDecoder, AFileLongerThanAnyPictureNeedsIsNotRead) {
     EXPECT_TRUE(read.Image.isNull());
     EXPECT_EQ(read.Error, path + QStringLiteral(": The file is 17825792 bytes long, more than any "
                                                 "picture of at most 1024 x 1024 pixels needs."));
+}
+
+// A FIFO would keep the game waiting for a writer, a device or a file of /proc (which reports no
+// size and holds gigabytes) reading without end.
+TEST(ReadBitmapFile, OnlyRegularFilesAreReadAndNoneBeyondTheLimit) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("fifo.bmp"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString picture = dir.filePath(QStringLiteral("picture.bmp"));
+    QFile file(picture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_GT(file.write(WholeVariants()[2].bytes), 0);
+    file.close();
+    const QString link = dir.filePath(QStringLiteral("link.bmp"));
+    ASSERT_TRUE(QFile::link(picture, link));
+    const QString notRegular = QStringLiteral(": This is not a regular file.");
+    const struct {
+        QString path;
+        QString error; // empty: read
+    } cases[] = {
+        {fifo, fifo + notRegular},
+        {QStringLiteral("/dev/zero"), QStringLiteral("/dev/zero") + notRegular},
+        {dir.path(), dir.path() + notRegular},
+        {QStringLiteral("/proc/self/pagemap"),
+         QStringLiteral("/proc/self/pagemap: The file holds more than 16777216 bytes, more than "
+                        "any picture of at most 1024 x 1024 pixels needs.")},
+        {link, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const BitmapFile read = ReadBitmapFile(c.path);
+        EXPECT_EQ(read.Error, c.error);
+        EXPECT_EQ(read.Image.isNull(), !c.error.isEmpty());
+    }
 }
 
 } // namespace

@@ -214,5 +214,41 @@ TEST_F(ScaledCanvasTest, AChangeOfScaleRemakesThePicturesOfTheActiveSet) {
     }
 }
 
+TEST(LogicalScreenSize, IsRoundedDownSoThatAWindowOfItFits) {
+    const struct {
+        QSize device;
+        qreal ratio;
+        QSize logical;
+    } cases[] = {
+        {{1024, 768}, 1, {1024, 768}},     {{2400, 1600}, 1.5, {1600, 1066}},
+        {{2048, 1536}, 2, {1024, 768}},    {{1023, 767}, 2, {511, 383}},
+        {{1920, 1080}, 1.25, {1536, 864}}, {{3840, 2160}, 2.5, {1536, 864}},
+        {{2880, 1800}, 3, {960, 600}},     {{1366, 768}, 1.75, {780, 438}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        const QSize logical = LogicalScreenSize(c.device, c.ratio);
+        EXPECT_EQ(logical, c.logical);
+        EXPECT_LE(logical.width() * c.ratio, c.device.width() + 1e-9);
+        EXPECT_LE(logical.height() * c.ratio, c.device.height() + 1e-9);
+    }
+}
+
+TEST(DevicePixelAlignment, IsTheFewestLogicalPixelsToAWholeDevicePixel) {
+    const struct {
+        int position;
+        qreal ratio;
+        int shift;
+    } cases[] = {
+        {18, 1, 0},    {18, 2, 0},   {18, 3, 0},       {18, 1.5, 0},  {18, 2.5, 0},
+        {18, 1.25, 2}, {19, 1.5, 1}, {19, 2.5, 1},     {17, 1.25, 3}, {20, 1.25, 0},
+        {18, 1.75, 2}, {0, 1.25, 0}, {22, 4.0 / 3, 2}, {18, 1.1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.position << " at " << c.ratio);
+        EXPECT_EQ(DevicePixelAlignment(c.position, c.ratio), c.shift);
+    }
+}
+
 } // namespace
 } // namespace tubix

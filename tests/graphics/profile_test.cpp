@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace tubix {
 namespace {
 
@@ -139,6 +141,43 @@ TEST_F(ProfileTest, BinaryJunkAndHugeLinesAreSurvived) {
                                 "\n[Files]\nTileset=after.bmp\n" + junk));
     EXPECT_EQ(profile.ReadString(QStringLiteral("Files"), QStringLiteral("Tileset"), QString()),
               QStringLiteral("after.bmp"));
+}
+
+// A FIFO would keep the game waiting for a writer, a device or a file of /proc reading forever.
+TEST_F(ProfileTest, OnlyRegularFilesAreRead) {
+    const QString fifo = dir_.filePath(QStringLiteral("fifo.set"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString link = dir_.filePath(QStringLiteral("link.set"));
+    ASSERT_TRUE(QFile::link(Write("[Files]\nTileset=a.bmp\n"), link));
+    const struct {
+        QString path;
+        const char* expected;
+    } cases[] = {
+        {fifo, "default"},
+        {QStringLiteral("/dev/zero"), "default"},
+        {QStringLiteral("/proc/self/pagemap"), "default"},
+        {link, "a.bmp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const Profile profile(c.path);
+        EXPECT_EQ(profile.ReadString(QStringLiteral("Files"), QStringLiteral("Tileset"),
+                                     QStringLiteral("default")),
+                  QString::fromLatin1(c.expected));
+    }
+}
+
+TEST_F(ProfileTest, AFileLongerThanAnyTileSetFileReadsAsEmpty) {
+    const QString path = Write("[Files]\nTileset=a.bmp\n");
+    QFile file(path);
+    ASSERT_TRUE(file.resize(64 * 1024 * 1024 + 1)); // a sparse file: no disk space taken
+    EXPECT_EQ(Profile(path).ReadString(QStringLiteral("Files"), QStringLiteral("Tileset"),
+                                       QStringLiteral("default")),
+              QStringLiteral("default"));
+    ASSERT_TRUE(file.resize(64 * 1024 * 1024));
+    EXPECT_EQ(Profile(path).ReadString(QStringLiteral("Files"), QStringLiteral("Tileset"),
+                                       QStringLiteral("default")),
+              QStringLiteral("a.bmp"));
 }
 
 TEST_F(ProfileTest, NulBytesDoNotEndALine) {

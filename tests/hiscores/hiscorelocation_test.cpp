@@ -140,6 +140,48 @@ TEST_F(HiscoreLocation, ACopyKeepsTheTablesBesideItselfOnlyWhereItsPlayerMayWrit
         << "a copy in a folder its player may write keeps the tables beside itself";
 }
 
+// The tables go into the "Hiscores" folder: that folder decides where it exists, as one left by
+// a run as another user (root) does.
+TEST_F(HiscoreLocation, TheFolderThatTheTablesAreWrittenIntoDecides) {
+    QFile::setPermissions(temp.path(), QFile::permissions(temp.path()) | QFile::ExeOther |
+                                           QFile::ReadOther | QFile::ExeGroup | QFile::ReadGroup);
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                          QFile::ReadOther | QFile::ExeOther;
+    const auto open = readOnly | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    struct Case {
+        const char* what;
+        QFile::Permissions program;
+        QFile::Permissions tables; // of its "Hiscores" folder; none: no such folder
+        bool besideProgram;
+    };
+    const Case cases[] = {
+        {"a writable folder without a Hiscores folder", open, {}, true},
+        {"a writable folder with a Hiscores folder the player may not write", open, readOnly,
+         false},
+        {"a read-only folder with a Hiscores folder the player may write", readOnly, open, true},
+        {"a writable folder with a writable Hiscores folder", open, open, true},
+    };
+    const QString playerData = dataHome + "/Quillfen/Tubix";
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString programDir = MakeFolder(QStringLiteral("program%1").arg(++number));
+        const QString tables = QDir(programDir).filePath("Hiscores");
+        if (c.tables.toInt() != 0) {
+            ASSERT_TRUE(QDir().mkpath(tables));
+            ASSERT_TRUE(QFile::setPermissions(tables, c.tables));
+        }
+        ASSERT_TRUE(QFile::setPermissions(programDir, c.program));
+        const QString expected = c.besideProgram ? programDir : playerData;
+        EXPECT_TRUE(AsPlayer([&] { return HiscoreDirectoryFor(programDir) == expected; }));
+    }
+    // A file in the folder's place can hold no tables either.
+    const QString blocked = MakeFolder(QStringLiteral("blocked"));
+    QFile file(QDir(blocked).filePath("Hiscores"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_EQ(HiscoreDirectoryFor(blocked), playerData);
+}
+
 using HiscoresInTheDataFolder = HiscoreFixture;
 
 TEST_F(HiscoresInTheDataFolder, TheFirstEntryCreatesTheFolders) {
@@ -167,6 +209,11 @@ TEST_F(HiscoresInTheDataFolder, ADataFolderThatCannotBeMadeRaisesAnErrorNamingTh
         const std::string file = blocker.fileName().toStdString() + "/Quillfen/Tubix/" +
                                  HiscoreFileName(5, 5).toStdString();
         EXPECT_EQ(std::string(error.what()).rfind("Cannot write file '" + file + "'", 0), 0u)
+            << error.what();
+        // The reason is the folder's, not that of the file in a folder that is not there.
+        EXPECT_NE(std::string(error.what()).find(": Cannot create folder '"), std::string::npos)
+            << error.what();
+        EXPECT_NE(std::string(error.what()).find("Not a directory"), std::string::npos)
             << error.what();
     }
 }

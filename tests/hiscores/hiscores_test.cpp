@@ -291,6 +291,12 @@ TEST_F(Hiscores, HiscoreFolderThatCannotBeMadeRaisesAnErrorNamingTheFile) {
             std::string(error.what()).rfind("Cannot write file '" + FilePath().toStdString(), 0),
             0u)
             << error.what();
+        // The reason is the folder's, not that of the file in a folder that is not there.
+        EXPECT_NE(std::string(error.what())
+                      .find(": Cannot create folder '" + blocker.fileName().toStdString() +
+                            "': File exists"),
+                  std::string::npos)
+            << error.what();
     }
 }
 

@@ -197,18 +197,21 @@ TEST_F(HiscoreFileTest, FailedWriteLeavesTheOldFileAsItWas) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"table"});
 }
 
-TEST_F(HiscoreFileTest, ASaveRemovesTheTemporaryFileAKilledSaverLeft) {
+// A name of the pattern of Qt's temporary files may be a person's own copy: it stays.
+TEST_F(HiscoreFileTest, ASaveLeavesAFileNamedLikeATemporaryOneAlone) {
     WriteTextLines(path, {"old line"});
     QFile left(path + ".KqpWzu");
     ASSERT_TRUE(left.open(QIODevice::WriteOnly));
-    ASSERT_EQ(left.write("cut off"), 7);
+    ASSERT_EQ(left.write("my copy"), 7);
     ASSERT_TRUE(left.flush());
     ASSERT_TRUE(left.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
                                  QFileDevice::FileModificationTime));
     left.close();
     WriteTextLines(path, {"new line"});
     EXPECT_EQ(ReadBytes(), QByteArray("new line\r\n"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"table"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"table", "table.KqpWzu"}));
+    ASSERT_TRUE(left.open(QIODevice::ReadOnly));
+    EXPECT_EQ(left.readAll(), QByteArray("my copy"));
 }
 
 } // namespace

@@ -333,7 +333,8 @@ TEST_F(RegistryIoTest, AValueStoredAlreadyIsNotWrittenAgain) {
                                         "\"TileMapWidth\"=dword:00000007\n");
 }
 
-TEST_F(RegistryIoTest, AWriteRemovesTheTemporaryFileAKilledWriterLeft) {
+// A name of the pattern of Qt's temporary files may be a person's own copy: it stays.
+TEST_F(RegistryIoTest, AWriteLeavesAFileNamedLikeATemporaryOneAlone) {
     WriteRegInteger(SettingsKey, QStringLiteral("TileSet"), 2);
     const QString left = settingsFile() + QStringLiteral(".pQxWzr");
     writeFile(left, "\"TileSet\"=dword:000");
@@ -344,8 +345,11 @@ TEST_F(RegistryIoTest, AWriteRemovesTheTemporaryFileAKilledWriterLeft) {
     file.close();
 
     WriteRegInteger(SettingsKey, QStringLiteral("TileSet"), 3);
+    EXPECT_EQ(ReadRegInteger(SettingsKey, QStringLiteral("TileSet"), 0), 3);
     EXPECT_EQ(entriesBelow(configDir()),
-              QStringList({QStringLiteral("Quillfen"), QStringLiteral("Quillfen/Tubix.conf")}));
+              QStringList({QStringLiteral("Quillfen"), QStringLiteral("Quillfen/Tubix.conf"),
+                           QStringLiteral("Quillfen/Tubix.conf.pQxWzr")}));
+    EXPECT_EQ(readFile(left), "\"TileSet\"=dword:000");
 }
 
 } // namespace

@@ -73,35 +73,20 @@ TEST_F(WholeFileTest, AFolderThatIsNotThereFailsWithTheReason) {
     EXPECT_TRUE(files().isEmpty());
 }
 
-TEST_F(WholeFileTest, OnlyAbandonedTemporaryFilesAreRemoved) {
-    constexpr qint64 Hour = 3600;
-    struct Case {
-        const char* name;
-        qint64 age;
-        bool removed;
-    };
-    const Case cases[] = {
-        {"Tubix.conf.hGqTzW", Hour, true},
-        {"Tubix.conf.QrsTUv", 11 * 60, true},
-        {"Tubix.conf.aBcdef", 30 * 24 * Hour, true},
-        {"Tubix.conf.hGqTzX", 60, false},   // a writer may still be at work
-        {"Tubix.conf.backup", Hour, false}, // a name a person gives
-        {"Tubix.conf.BACKUP", Hour, false},
-        {"Tubix.conf.Backup", Hour, false},
-        {"Tubix.conf.old123", Hour, false},
-        {"Tubix.conf.hGqTz", Hour, false},   // five letters
-        {"Tubix.conf.hGqTzWx", Hour, false}, // seven
-        {"Tubix.conf.hG-TzW", Hour, false},
-        {"Tubix.confhGqTzW", Hour, false},
-        {"Other.conf.hGqTzW", Hour, false},
-        {"Tubix.05x05.hGqTzW", Hour, false},
-    };
-    for (const Case& c : cases)
-        place(QString::fromLatin1(c.name), c.age);
-    ASSERT_TRUE(WriteWholeFile(path(), "new\n"));
-    for (const Case& c : cases)
-        EXPECT_EQ(QFile::exists(path(QString::fromLatin1(c.name))), !c.removed) << c.name;
-    EXPECT_EQ(read(path()), "new\n");
+// Where the file system holds no unnamed temporary files, Qt writes aside under the file's name,
+// a dot and six random letters; but a person may name a copy the same way, and it must survive.
+TEST_F(WholeFileTest, FilesBesideItAreNeverRemovedHoweverTheyAreNamed) {
+    constexpr qint64 Day = 24 * 3600;
+    const char* const names[] = {"Tubix.conf.MyCopy", "Tubix.conf.hGqTzW",  "Tubix.conf.backup",
+                                 "Tubix.conf.Backup", "Tubix.05x05.MyBest", "Tubix.conf.AbCdEf.x"};
+    for (const char* name : names)
+        place(QString::fromLatin1(name), 30 * Day);
+    for (int write = 0; write < 3; ++write)
+        ASSERT_TRUE(WriteWholeFile(path(), QByteArray::number(write)));
+    ASSERT_TRUE(WriteWholeFile(path(QStringLiteral("Tubix.05x05")), "table\r\n"));
+    for (const char* name : names)
+        EXPECT_EQ(read(path(QString::fromLatin1(name))), "left behind") << name;
+    EXPECT_EQ(read(path()), "2");
 }
 
 } // namespace

@@ -1,0 +1,123 @@
+// The main window on screens of every common scale, from 100 % to 300 %
+// (tests/support/screens-scales.json; the first screen by name, at 100 %, is the primary one).
+#include "mainformfixture.h"
+
+#include "ui/display.h"
+
+#include <QMouseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+
+#include <cmath>
+
+namespace tubix {
+namespace {
+
+struct Scale {
+    const char* screen;
+    qreal ratio;
+};
+constexpr Scale Scales[] = {{"A100", 1}, {"B125", 1.25}, {"C150", 1.5},
+                            {"D200", 2}, {"E250", 2.5},  {"F300", 3}};
+constexpr int PipesTile = 32;
+
+class ScalesTest : public MainFormTest {
+  protected:
+    void Show() {
+        MainForm->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
+        QApplication::processEvents();
+    }
+
+    static void MoveToScreen(const char* name) {
+        QScreen* screen = nullptr;
+        for (QScreen* candidate : QGuiApplication::screens())
+            if (candidate->name() == QLatin1String(name)) screen = candidate;
+        ASSERT_NE(screen, nullptr);
+        MainForm->windowHandle()->setScreen(screen);
+        MainForm->move(screen->geometry().topLeft() + QPoint(20, 20));
+        QApplication::processEvents();
+    }
+
+    // A press of the left button on the device pixel at `device` of the display, given to the
+    // window as the window system reports it: Qt divides the device position by the ratio, and
+    // picks the widget and the position in it from that position rounded to a logical pixel.
+    static void ClickDevicePixel(QPoint device, qreal ratio) {
+        const QPointF inWindow =
+            QPointF(MainForm->Display->mapTo(MainForm, QPoint(0, 0))) + QPointF(device) / ratio;
+        const QPointF global = MainForm->mapToGlobal(inWindow);
+        QWindow* window = MainForm->windowHandle();
+        QMouseEvent press(QEvent::MouseButtonPress, inWindow, inWindow, global, Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, inWindow, inWindow, global, Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &release);
+    }
+
+    // Expects the board as `before` with only the cell at `column`, `row` holding `mask`.
+    static void ExpectOnlyCellTurned(const int (&before)[MaxMapSize][MaxMapSize], int column,
+                                     int row, int mask) {
+        for (int c = 0; c < MapWidth; ++c)
+            for (int r = 0; r < MapHeight; ++r)
+                ASSERT_EQ(TileMap[c][r], c == column && r == row ? mask : before[c][r])
+                    << "cell " << c << ", " << r;
+    }
+};
+
+// The first and the last device pixel of a cell, each way, on the first, second and last row and
+// column of the board, turn that cell; the keyboard's frame goes there too, so that Space turns
+// it again.
+TEST_F(ScalesTest, EveryDevicePixelOfACellTurnsThatCell) {
+    Start();
+    Show();
+    for (const Scale& scale : Scales) {
+        SCOPED_TRACE(scale.screen);
+        MoveToScreen(scale.screen);
+        ASSERT_EQ(MainForm->Display->devicePixelRatioF(), scale.ratio);
+        const int cell = static_cast<int>(PipesTile * scale.ratio);
+        for (const int column : {0, 1, MapWidth - 1})
+            for (const int row : {0, 1, MapHeight - 1})
+                for (const int x : {0, cell - 1})
+                    for (const int y : {0, cell - 1}) {
+                        SCOPED_TRACE(testing::Message() << "cell " << column << ", " << row
+                                                        << ", device pixel " << x << ", " << y);
+                        TileMap[column][row] = North;
+                        int before[MaxMapSize][MaxMapSize];
+                        std::copy(&TileMap[0][0], &TileMap[0][0] + MaxMapSize * MaxMapSize,
+                                  &before[0][0]);
+                        ClickDevicePixel(QPoint(column * cell + x, row * cell + y), scale.ratio);
+                        ExpectOnlyCellTurned(before, column, row, East);
+                        QTest::keyClick(MainForm, Qt::Key_Space);
+                        ExpectOnlyCellTurned(before, column, row, South);
+                    }
+    }
+}
+
+// The board's top-left corner lies on a whole device pixel, below a menu bar of any height, and
+// the window still shows the whole board after every change of screen.
+TEST_F(ScalesTest, TheBoardLiesOnWholeDevicePixelsAndStaysWholeOnEveryScreen) {
+    Start();
+    Show();
+    const QSize board = MainForm->Display->size();
+    for (const Scale& scale : Scales) {
+        SCOPED_TRACE(scale.screen);
+        MoveToScreen(scale.screen);
+        const QPoint corner = MainForm->Display->mapTo(MainForm, QPoint(0, 0));
+        const qreal x = corner.x() * scale.ratio;
+        const qreal y = corner.y() * scale.ratio;
+        EXPECT_DOUBLE_EQ(x, std::round(x));
+        EXPECT_DOUBLE_EQ(y, std::round(y));
+        EXPECT_LT(corner.y() - MainForm->ScrollBox->y(), 4) << "a strip of a few pixels at most";
+        EXPECT_EQ(MainForm->Display->size(), board);
+        EXPECT_EQ(MainForm->ScrollBox->viewport()->size(), board);
+        EXPECT_FALSE(MainForm->ScrollBox->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(MainForm->ScrollBox->verticalScrollBar()->isVisible());
+    }
+}
+
+} // namespace
+} // namespace tubix

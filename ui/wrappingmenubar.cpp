@@ -162,7 +162,9 @@ void WrappingMenuBar::Arrange() {
     for (qsizetype index = 0; index <= extraRows_.size(); ++index) {
         QMenuBar* bar = index == 0 ? this : extraRows_[index - 1];
         const QList<QAction*> wanted = index < rows.size() ? rows[index] : QList<QAction*>{};
-        if (bar->actions() != wanted) {
+        // Compared element by element: QList's own comparison hands a null pointer to memcmp
+        // when a list is empty.
+        if (!std::ranges::equal(bar->actions(), wanted)) {
             for (QAction* menu : bar->actions())
                 bar->removeAction(menu);
             bar->addActions(wanted);

@@ -119,13 +119,11 @@ void Report(const Series& series, const std::vector<double>& cpuMs) {
 
 int main(int argc, char** argv) {
     using namespace startup;
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s PROGRAM FLOOR [RUNS]\n", argv[0]);
-        return 2;
-    }
-    const std::string program = std::filesystem::absolute(argv[1]).string();
-    const std::string floor = std::filesystem::absolute(argv[2]).string();
-    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+    const std::optional<BenchSubjects> subjects = ParseSubjects(argc, argv, 5);
+    if (!subjects) return 2;
+    const std::string& program = subjects->program;
+    const std::string& floor = subjects->floor;
+    const int runs = subjects->runs;
     const std::vector<Series> series = {
         {"game, clock running, 5 s", {program}, "Tubix", true, false, 5s, true},
         {"floor, label shown every 10 ms, 5 s", {floor, "--clock"}, "Floor", true, false, 5s, true},

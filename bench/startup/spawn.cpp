@@ -1,6 +1,10 @@
 #include "spawn.h"
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +12,16 @@
 extern char** environ;
 
 namespace startup {
+
+std::optional<BenchSubjects> ParseSubjects(int argc, char** argv, int defaultRuns) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s PROGRAM FLOOR [RUNS]\n", argv[0]);
+        return std::nullopt;
+    }
+    return BenchSubjects{std::filesystem::absolute(argv[1]).string(),
+                         std::filesystem::absolute(argv[2]).string(),
+                         argc > 3 ? std::max(1, std::atoi(argv[3])) : defaultRuns};
+}
 
 Environment CurrentEnvironment() {
     Environment environment;

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,17 @@ pid_t Spawn(const std::vector<std::string>& arguments, const Environment& enviro
 
 // Kills a child and reaps it.
 void Stop(pid_t child);
+
+// What a bench compares, from its command line "PROGRAM FLOOR [RUNS]": the game and the bare
+// window, as absolute paths, and the runs of each series.
+struct BenchSubjects {
+    std::string program;
+    std::string floor;
+    int runs;
+};
+
+// The subjects, or nothing after printing the usage when the command line names no two programs.
+std::optional<BenchSubjects> ParseSubjects(int argc, char** argv, int defaultRuns);
 
 // Starts Xvfb, 1024 x 768, on a display it picks itself; returns ":N", or empty.
 std::string StartXServer(pid_t* server);

@@ -162,13 +162,11 @@ bool RunScale(XWatch& watch, const std::string& program, const std::string& floo
 
 int main(int argc, char** argv) {
     using namespace startup;
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s PROGRAM FLOOR [RUNS]\n", argv[0]);
-        return 2;
-    }
-    const std::string program = std::filesystem::absolute(argv[1]).string();
-    const std::string floor = std::filesystem::absolute(argv[2]).string();
-    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 9;
+    const std::optional<BenchSubjects> subjects = ParseSubjects(argc, argv, 9);
+    if (!subjects) return 2;
+    const std::string& program = subjects->program;
+    const std::string& floor = subjects->floor;
+    const int runs = subjects->runs;
     pid_t server = -1;
     const std::string display = StartXServer(&server);
     bool complete = !display.empty();

@@ -96,6 +96,17 @@ class GameTest : public ::testing::Test {
         TileMap[0][0] = mask;
         TileMap[4][4] = 15; // open towards the border whatever the turns elsewhere
     }
+
+    // A new game whose board is all empty but an east stub at (0, 0) and a north stub at
+    // (1, 0): a right click on (1, 0) solves it.
+    void StartOneTurnFromSolved() {
+        NewGame();
+        for (int c = 0; c < MapWidth; ++c)
+            for (int r = 0; r < MapHeight; ++r)
+                TileMap[c][r] = 0;
+        TileMap[0][0] = East;
+        TileMap[1][0] = North;
+    }
 };
 
 TEST_F(GameTest, NewGameStartsAReadyUnsolvedGame) {
@@ -347,12 +358,7 @@ TEST_F(GameTest, TheHostIsToldWhenTheClockStartsAndStops) {
     EXPECT_EQ(host.clockChanges, (Changes{true, false}));
 
     // A first click that wins starts the clock and stops it before the hiscore flow runs.
-    NewGame();
-    for (int c = 0; c < MapWidth; ++c)
-        for (int r = 0; r < MapHeight; ++r)
-            TileMap[c][r] = 0;
-    TileMap[0][0] = East;
-    TileMap[1][0] = North;
+    StartOneTurnFromSolved();
     DisplayMouseDown(MouseButton::Right, 40, 5);
     ASSERT_EQ(host.hiscoreFlows.size(), 1u);
     EXPECT_EQ(host.clockChanges, (Changes{true, false, true, false}));
@@ -437,12 +443,7 @@ TEST_F(GameTest, AWholeGameIsWonAndHandsOverTheFinalTimeOnce) {
 }
 
 TEST_F(GameTest, AFailingHiscoreFlowLeavesTheSolvedBoardInactive) {
-    NewGame();
-    for (int c = 0; c < MapWidth; ++c)
-        for (int r = 0; r < MapHeight; ++r)
-            TileMap[c][r] = 0;
-    TileMap[0][0] = East;
-    TileMap[1][0] = North;
+    StartOneTurnFromSolved();
     host.failHiscores = true;
     EXPECT_THROW(DisplayMouseDown(MouseButton::Right, 40, 5), std::runtime_error);
     EXPECT_TRUE(IsSolved());

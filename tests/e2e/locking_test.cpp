@@ -21,7 +21,8 @@ TEST_F(E2eTest, APlayerLocksPiecesOnTheWayAndStillWins) {
     std::optional<QPoint> toTurn;
     for (int row = 0; row < board->rows; ++row)
         for (int column = 0; column < board->columns; ++column) {
-            const int turnsNeeded = (*turns)[static_cast<std::size_t>(row * board->columns + column)];
+            const std::size_t index = static_cast<std::size_t>(row * board->columns + column);
+            const int turnsNeeded = (*turns)[index];
             if (turnsNeeded == 0 && board->At(column, row) != 0)
                 inPlace.emplace_back(column, row);
             else if (turnsNeeded != 0 && !toTurn)

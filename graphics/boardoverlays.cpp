@@ -66,7 +66,20 @@ std::array<QRectF, 4> BoltBoxes(const QPainter& painter, const QRect& cell) {
     return boxes;
 }
 
-void PaintCursorFrame(QPainter& painter, const QRect& cell) {
+} // namespace
+
+void PaintLock(QPainter& painter, const QRect& cell) {
+    painter.save();
+    painter.fillRect(cell, QColor(0, 0, 0, 96));
+    // In the corners, clear of the pipe ends, which keep to the middle half of each side in
+    // every built-in set.
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const QRectF& box : BoltBoxes(painter, cell))
+        PaintBolt(painter, box);
+    painter.restore();
+}
+
+void PaintFrame(QPainter& painter, const QRect& cell) {
     // A bright line between two dark ones reads on light and on dark artwork alike.
     const struct {
         int width;
@@ -88,22 +101,6 @@ void PaintCursorFrame(QPainter& painter, const QRect& cell) {
                          line.colour);
         ring = inside;
     }
-}
-
-} // namespace
-
-void PaintCellOverlays(QPainter& painter, const QRect& cell, bool locked, bool framed) {
-    painter.save();
-    if (locked) painter.fillRect(cell, QColor(0, 0, 0, 96));
-    if (framed) PaintCursorFrame(painter, cell);
-    if (locked) {
-        // Over the frame's corners, where they hide the least of it, and clear of the pipe ends,
-        // which keep to the middle half of each side in every built-in set.
-        painter.setRenderHint(QPainter::Antialiasing);
-        for (const QRectF& box : BoltBoxes(painter, cell))
-            PaintBolt(painter, box);
-    }
-    painter.restore();
 }
 
 } // namespace tubix

@@ -14,7 +14,7 @@ constexpr int MaxAlignment = 16;
 
 } // namespace
 
-int CanvasScaleFor(qreal devicePixelRatio) {
+int PictureScaleFor(qreal devicePixelRatio) {
     // A ratio a rounding error above a whole number is that number.
     return std::max(1, static_cast<int>(std::ceil(devicePixelRatio - RoundingTolerance)));
 }
@@ -27,10 +27,12 @@ int BuiltInDrawnScale(int scale) {
 
 QImage EnlargedPicture(const QImage& picture, int factor) {
     if (factor <= 1 || picture.isNull()) return picture;
+    if (qint64(picture.width()) * factor * picture.height() * factor > MaxEnlargedPixels) return {};
     // Qt's fast scaling repeats pixels exactly only where the factor is a whole number, which it
     // always is here.
     QImage enlarged =
         picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (enlarged.isNull()) return enlarged;
     enlarged.setDevicePixelRatio(picture.devicePixelRatio() * factor);
     return enlarged;
 }

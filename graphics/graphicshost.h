@@ -7,10 +7,12 @@
 
 namespace tubix {
 
+class BoardView;
+
 // The two images of the active tile set. The main window owns them from start-up until it
 // closes; loading a tile set replaces the pictures inside, never the object.
 struct TileImages {
-    // At the canvas's scale, which is their device pixel ratio.
+    // At the display's picture scale, which is their device pixel ratio.
     QImage TileAtlas;
     QImage MarkImage;
     QRgb MarkKeyColor = qRgb(0, 255, 0); // pixels of exactly this colour are not drawn
@@ -27,14 +29,12 @@ class GraphicsHost {
 
     virtual TileImages& Images() = 0;
 
-    // The canvas of the display surface: exactly the board's size in logical pixels after a
-    // fit, CanvasScale() device pixels to each of them.
-    virtual QImage& Canvas() = 0;
-    // The device pixels per logical pixel of the canvas, a whole number (see devicescale.h).
-    virtual int CanvasScale() = 0;
-    // The given part of the canvas, in logical pixels, changed and must be shown.
-    virtual void CanvasChanged(const QRect& area) = 0;
-    // Resizes the display surface and its canvas; sizes in logical pixels.
+    // The board as the player sees it, which the display paints from.
+    virtual BoardView& View() = 0;
+    // The device pixels per logical pixel that the pictures are made at for the display's
+    // screen, a whole number (see devicescale.h).
+    virtual int PictureScale() = 0;
+    // Resizes the display surface; sizes in logical pixels.
     virtual void SetDisplaySize(int width, int height) = 0;
 
     // The check mark of "&Mark ends".

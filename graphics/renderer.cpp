@@ -1,10 +1,14 @@
 #include "graphics/renderer.h"
 
+#include "graphics/boardoverlays.h"
+#include "graphics/boardview.h"
 #include "graphics/devicescale.h"
 #include "graphics/graphicshost.h"
 #include "graphics/tilesets.h"
 
 #include <QPainter>
+
+#include <algorithm>
 
 namespace tubix {
 
@@ -12,30 +16,6 @@ namespace {
 
 GraphicsHost& Host() {
     return *CurrentGraphicsHost();
-}
-
-QRect CellRect(int column, int row) {
-    const int width = CurrentTileSet.TileWidth;
-    const int height = CurrentTileSet.TileHeight;
-    return {column * width, row * height, width, height};
-}
-
-void PaintTile(QPainter& painter, const QImage& atlas, int column, int row, int mask) {
-    column %= MapWidth;
-    row %= MapHeight;
-    const int width = CurrentTileSet.TileWidth;
-    const int height = CurrentTileSet.TileHeight;
-    const PixelRect source = TileSourceRect(atlas, width, height, mask % 16);
-    // The atlas is at the canvas's scale: its tiles are that many device pixels a side.
-    const int scale = qRound(atlas.devicePixelRatio());
-    const QRect sourceRect(source.Left * scale, source.Top * scale, width * scale, height * scale);
-    const QRect target = CellRect(column, row);
-    // A tile without area draws nothing; QPainter would read an empty source as "all of it".
-    if (target.isEmpty()) return;
-    // Where a tile reaches past the atlas (an atlas whose width is no multiple of four), the
-    // part beyond it is black rather than what the cell showed before.
-    if (!atlas.rect().contains(sourceRect)) painter.fillRect(target, Qt::black);
-    painter.drawImage(target.topLeft(), atlas, sourceRect);
 }
 
 // The mark with every pixel of exactly the key colour made fully transparent, and every other
@@ -64,66 +44,46 @@ const QImage& KeyedMark(const TileImages& images) {
     return keyed;
 }
 
-QRect PaintMark(QPainter& painter, const QImage& mark, int x, int y) {
-    painter.drawImage(x, y, mark);
-    return QRect(QPoint(x, y), LogicalSize(mark));
+void PaintTile(QPainter& painter, const QImage& atlas, int column, int row, int mask) {
+    const int width = CurrentTileSet.TileWidth;
+    const int height = CurrentTileSet.TileHeight;
+    const PixelRect source = TileSourceRect(atlas, width, height, mask);
+    // The atlas is at the painter's scale: its tiles are that many device pixels a side.
+    const int scale = qRound(atlas.devicePixelRatio());
+    const QRect sourceRect(source.Left * scale, source.Top * scale, width * scale, height * scale);
+    const QRect target = CellRect(column, row);
+    // Where a tile reaches past the atlas (an atlas whose width is no multiple of four), the
+    // part beyond it is black.
+    if (!atlas.rect().contains(sourceRect)) painter.fillRect(target, Qt::black);
+    painter.drawImage(target.topLeft(), atlas, sourceRect);
 }
 
-// Each mark is centred on the middle of its side of the cell, the halves of tile and mark
-// taken separately by integer division.
-QRect PaintCellMarks(QPainter& painter, const QImage& mark, int column, int row,
-                     ConnectionMask ends) {
-    const QRect cell = CellRect(column, row);
-    const int centreX = cell.left() + CurrentTileSet.TileWidth / 2 - CurrentTileSet.MarkWidth / 2;
-    const int centreY = cell.top() + CurrentTileSet.TileHeight / 2 - CurrentTileSet.MarkHeight / 2;
-    const int leftX = cell.left() - CurrentTileSet.MarkWidth / 2;
-    const int topY = cell.top() - CurrentTileSet.MarkHeight / 2;
-    const int rightX = leftX + CurrentTileSet.TileWidth;
-    const int bottomY = topY + CurrentTileSet.TileHeight;
-    QRect touched;
-    if (ends & North) touched |= PaintMark(painter, mark, centreX, topY);
-    if (ends & East) touched |= PaintMark(painter, mark, rightX, centreY);
-    if (ends & South) touched |= PaintMark(painter, mark, centreX, bottomY);
-    if (ends & West) touched |= PaintMark(painter, mark, leftX, centreY);
-    return touched;
-}
-
-void ReportChange(const QRect& area) {
-    const QRect visible = area & QRect(QPoint(0, 0), LogicalSize(Host().Canvas()));
-    if (!visible.isEmpty()) Host().CanvasChanged(visible);
-}
-
-// Copies tiles onto the canvas, opaque; `paint` returns the part of the canvas it touched.
-// Nothing is painted while there is no atlas picture or no canvas.
-template <typename Paint> void PaintTiles(Paint paint) {
-    const QImage& atlas = Host().Images().TileAtlas;
-    QImage& canvas = Host().Canvas();
-    if (atlas.isNull() || canvas.isNull()) return;
-    QRect touched;
-    {
-        QPainter painter(&canvas);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        touched = paint(painter, atlas);
-    }
-    ReportChange(touched);
-}
-
-// Paints onto the canvas with the mark whose key colour is left out; `paint` returns the part
-// of the canvas it touched. Nothing is painted while there is no mark picture or no canvas.
-template <typename Paint> void PaintMarks(Paint paint) {
-    const TileImages& images = Host().Images();
-    QImage& canvas = Host().Canvas();
-    if (images.MarkImage.isNull() || canvas.isNull()) return;
-    const QImage& mark = KeyedMark(images);
-    QRect touched;
-    {
-        QPainter painter(&canvas);
-        touched = paint(painter, mark);
-    }
-    ReportChange(touched);
+// The cells of the board that meet `area`, as a rectangle of columns and rows; empty when
+// cells have no area.
+QRect CellsMeeting(const QRect& area, const BoardView& view) {
+    const int width = CurrentTileSet.TileWidth;
+    const int height = CurrentTileSet.TileHeight;
+    if (width <= 0 || height <= 0 || area.isEmpty()) return {};
+    const QRect board(0, 0, view.Columns(), view.Rows());
+    // Cells before the board's first one count as cell -1: no cell of the board.
+    const auto cellOf = [](int pixel, int size) { return pixel < 0 ? -1 : pixel / size; };
+    return QRect(QPoint(cellOf(area.left(), width), cellOf(area.top(), height)),
+                 QPoint(cellOf(area.right(), width), cellOf(area.bottom(), height))) &
+           board;
 }
 
 } // namespace
+
+QRect CellRect(int column, int row) {
+    return CellsArea(QRect(column, row, 1, 1));
+}
+
+QRect CellsArea(const QRect& cells) {
+    const int width = CurrentTileSet.TileWidth;
+    const int height = CurrentTileSet.TileHeight;
+    return {cells.left() * width, cells.top() * height, cells.width() * width,
+            cells.height() * height};
+}
 
 PixelRect TileSourceRect(const QImage& atlas, int width, int height, int mask) {
     const int position = mask * width;
@@ -140,42 +100,16 @@ void DisplayPaint() {
 }
 
 void DrawMap() {
-    PaintTiles([](QPainter& painter, const QImage& atlas) {
-        for (int column = 0; column < MapWidth; ++column)
-            for (int row = 0; row < MapHeight; ++row)
-                PaintTile(painter, atlas, column, row, TileMap[column][row]);
-        return QRect(0, 0, MapWidth * CurrentTileSet.TileWidth,
-                     MapHeight * CurrentTileSet.TileHeight);
-    });
+    Host().View().ShowBoard();
 }
 
 void DrawTile(int column, int row, int mask) {
-    PaintTiles([&](QPainter& painter, const QImage& atlas) {
-        PaintTile(painter, atlas, column, row, mask);
-        return CellRect(column % MapWidth, row % MapHeight);
-    });
+    Host().View().ShowPiece(column % MapWidth, row % MapHeight, mask % 16);
 }
 
 void DrawMarks() {
-    PaintMarks([](QPainter& painter, const QImage& mark) {
-        QRect touched;
-        for (int column = 0; column < MapWidth; ++column)
-            for (int row = 0; row < MapHeight; ++row)
-                touched |= PaintCellMarks(painter, mark, column, row, CellOpenEnds(column, row));
-        return touched;
-    });
+    Host().View().ShowMarks();
     Host().SetMarksShown(true);
-}
-
-void DrawCellMarks(int column, int row, ConnectionMask ends) {
-    PaintMarks([&](QPainter& painter, const QImage& mark) {
-        return PaintCellMarks(painter, mark, column, row, ends);
-    });
-}
-
-void DrawMark(int x, int y) {
-    PaintMarks(
-        [&](QPainter& painter, const QImage& mark) { return PaintMark(painter, mark, x, y); });
 }
 
 void mgMarkEndsClick() {
@@ -185,6 +119,74 @@ void mgMarkEndsClick() {
     }
     DrawMap();
     Host().SetMarksShown(false);
+}
+
+void PaintBoardPicture(QPainter& painter, const QRect& area, const BoardView& view,
+                       const TileImages& images) {
+    const QRect board = CellsArea(QRect(0, 0, view.Columns(), view.Rows()));
+    const QRect cells = CellsMeeting(area, view);
+    // What no tile covers is black: beyond the board, and all of it while there is no atlas.
+    if (images.TileAtlas.isNull() || !CellsArea(cells).contains(area))
+        painter.fillRect(area, Qt::black);
+    if (cells.isEmpty()) return;
+    if (!images.TileAtlas.isNull()) {
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (int column = cells.left(); column <= cells.right(); ++column)
+            for (int row = cells.top(); row <= cells.bottom(); ++row)
+                PaintTile(painter, images.TileAtlas, column, row, view.Piece(column, row));
+        painter.restore();
+    }
+    for (int column = cells.left(); column <= cells.right(); ++column)
+        for (int row = cells.top(); row <= cells.bottom(); ++row)
+            if (view.IsLocked({column, row})) PaintLock(painter, CellRect(column, row));
+    if (!view.MarksShown() || images.MarkImage.isNull()) return;
+    // A mark reaches beyond its cell by up to its own size and is cut at the board's edges. The
+    // cells go column by column, as over the whole board, so that a mark drawn later covers one
+    // drawn earlier wherever they meet.
+    const QSize mark = LogicalSize(images.MarkImage)
+                           .expandedTo(QSize(CurrentTileSet.MarkWidth, CurrentTileSet.MarkHeight));
+    const QRect marked = CellsMeeting(
+        area.adjusted(-mark.width(), -mark.height(), mark.width(), mark.height()), view);
+    painter.save();
+    painter.setClipRect(board, Qt::IntersectClip);
+    for (int column = marked.left(); column <= marked.right(); ++column)
+        for (int row = marked.top(); row <= marked.bottom(); ++row)
+            DrawCellMarks(painter, images, column, row, view.Marks(column, row));
+    painter.restore();
+}
+
+void PaintBoardFrame(QPainter& painter, const BoardView& view) {
+    if (view.FrameShown())
+        PaintFrame(painter, CellRect(view.FrameCell().x(), view.FrameCell().y()));
+}
+
+void PaintBoard(QPainter& painter, const QRect& area, const BoardView& view,
+                const TileImages& images) {
+    PaintBoardPicture(painter, area, view, images);
+    PaintBoardFrame(painter, view);
+}
+
+// Each mark is centred on the middle of its side of the cell, the halves of tile and mark
+// taken separately by integer division.
+void DrawCellMarks(QPainter& painter, const TileImages& images, int column, int row,
+                   ConnectionMask ends) {
+    if (ends == 0) return;
+    const QRect cell = CellRect(column, row);
+    const int centreX = cell.left() + CurrentTileSet.TileWidth / 2 - CurrentTileSet.MarkWidth / 2;
+    const int centreY = cell.top() + CurrentTileSet.TileHeight / 2 - CurrentTileSet.MarkHeight / 2;
+    const int leftX = cell.left() - CurrentTileSet.MarkWidth / 2;
+    const int topY = cell.top() - CurrentTileSet.MarkHeight / 2;
+    const int rightX = leftX + CurrentTileSet.TileWidth;
+    const int bottomY = topY + CurrentTileSet.TileHeight;
+    if (ends & North) DrawMark(painter, images, centreX, topY);
+    if (ends & East) DrawMark(painter, images, rightX, centreY);
+    if (ends & South) DrawMark(painter, images, centreX, bottomY);
+    if (ends & West) DrawMark(painter, images, leftX, centreY);
+}
+
+void DrawMark(QPainter& painter, const TileImages& images, int x, int y) {
+    if (!images.MarkImage.isNull()) painter.drawImage(x, y, KeyedMark(images));
 }
 
 } // namespace tubix

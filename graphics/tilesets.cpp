@@ -38,17 +38,41 @@ bool IsExistingFile(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-// The active set's pictures at the canvas's scale: a built-in set's artwork drawn at that
-// resolution, a custom set's pictures enlarged pixel by pixel.
-void MakeTileSetImages(TileImages& images) {
-    const int scale = Host->CanvasScale();
-    if (CurrentTileSet.TileBitmapId == CustomTileSet) {
-        images.TileAtlas = EnlargedPicture(images.CustomAtlas, scale);
-        images.MarkImage = EnlargedPicture(images.CustomMark, scale);
-        return;
+const QString CustomFailure = QStringLiteral("Failed to load custom graphics.");
+
+// A tile set's two pictures at a scale, or why they cannot be had.
+struct Pictures {
+    QImage Atlas;
+    QImage Mark;
+    QString Failure;
+};
+
+// A custom set's pictures enlarged pixel by pixel to `scale`.
+Pictures CustomPicturesAt(const QImage& atlas, const QImage& mark, int scale) {
+    Pictures pictures{EnlargedPicture(atlas, scale), EnlargedPicture(mark, scale), {}};
+    if (pictures.Atlas.isNull() || pictures.Mark.isNull()) {
+        pictures = {};
+        pictures.Failure =
+            QStringLiteral("Not enough memory to draw the pictures at %1 %.").arg(scale * 100);
     }
-    images.MarkImage = LoadBuiltInImage(CurrentTileSet.MarkBitmapId, scale);
-    images.TileAtlas = LoadBuiltInImage(CurrentTileSet.TileBitmapId, scale);
+    return pictures;
+}
+
+// The active set's pictures at the display's scale: a built-in set's artwork drawn at that
+// resolution, a custom set's pictures enlarged pixel by pixel. Pictures that cannot be had are
+// left out, so that nothing is drawn of them; returns why a custom set's cannot.
+QString MakeTileSetImages(TileImages& images) {
+    const int scale = Host->PictureScale();
+    Pictures pictures;
+    if (CurrentTileSet.TileBitmapId == CustomTileSet) {
+        pictures = CustomPicturesAt(images.CustomAtlas, images.CustomMark, scale);
+    } else {
+        pictures.Atlas = LoadBuiltInImage(CurrentTileSet.TileBitmapId, scale);
+        pictures.Mark = LoadBuiltInImage(CurrentTileSet.MarkBitmapId, scale);
+    }
+    images.TileAtlas = pictures.Atlas;
+    images.MarkImage = pictures.Mark;
+    return pictures.Failure;
 }
 
 // Makes the set of the ".set" file at `path` the active one and returns an empty text, or
@@ -58,24 +82,26 @@ QString ApplyCustomTileSet(const QString& path) {
     const QDir setDirectory(QFileInfo(path).absolutePath());
     const QString atlasPath = ImagePath(profile, setDirectory, QStringLiteral("Tileset"));
     const QString markPath = ImagePath(profile, setDirectory, QStringLiteral("Mark"));
-    const QString failure = QStringLiteral("Failed to load custom graphics.");
-    if (!IsExistingFile(atlasPath) || !IsExistingFile(markPath)) return failure;
-    // Both pictures are read before anything changes, so that a file that turns out to be
-    // unreadable leaves no set half loaded.
+    if (!IsExistingFile(atlasPath) || !IsExistingFile(markPath)) return CustomFailure;
+    // Both pictures are read, and made for the screen, before anything changes, so that a file
+    // that turns out to be unreadable leaves no set half loaded.
     const BitmapFile atlas = ReadBitmapFile(atlasPath);
-    if (!atlas.Error.isEmpty()) return failure + u'\n' + atlas.Error;
+    if (!atlas.Error.isEmpty()) return CustomFailure + u'\n' + atlas.Error;
     const BitmapFile mark = ReadBitmapFile(markPath);
-    if (!mark.Error.isEmpty()) return failure + u'\n' + mark.Error;
+    if (!mark.Error.isEmpty()) return CustomFailure + u'\n' + mark.Error;
+    const Pictures pictures = CustomPicturesAt(atlas.Image, mark.Image, Host->PictureScale());
+    if (!pictures.Failure.isEmpty()) return CustomFailure + u'\n' + pictures.Failure;
 
     TileImages& images = Host->Images();
     images.CustomAtlas = atlas.Image;
     images.CustomMark = mark.Image;
+    images.TileAtlas = pictures.Atlas;
+    images.MarkImage = pictures.Mark;
     images.MarkKeyColor = qRgb(ColorPart(profile, QStringLiteral("Red"), 0),
                                ColorPart(profile, QStringLiteral("Green"), 255),
                                ColorPart(profile, QStringLiteral("Blue"), 0));
     CurrentTileSet = {CustomTileSet, atlas.Image.width() / 4, atlas.Image.height() / 4,
                       CustomTileSet, mark.Image.width(),      mark.Image.height()};
-    MakeTileSetImages(images);
     FitDisplay(MapWidth, MapHeight);
     WriteRegString(SettingsKey, CustomTileSetValue, path);
     WriteRegInteger(SettingsKey, TileSetValue, CustomTileSet);
@@ -105,17 +131,20 @@ void SelectTileSet(int index) {
     DisplayPaint();
 }
 
-void ScaleTileSetImages() {
-    MakeTileSetImages(Host->Images());
+QString ScaleTileSetImages() {
+    const QString failure = MakeTileSetImages(Host->Images());
+    return failure.isEmpty() ? failure : CustomFailure + u'\n' + failure;
+}
+
+void FallBackToPipes(const QString& failure) {
+    Host->ShowErrorMessage(failure, QStringLiteral("Error!"));
+    SelectTileSet(PipesTileSet);
+    Host->CheckTileSetItem(PipesTileSet);
 }
 
 void LoadCustomTileSet(const QString& path) {
     const QString failure = ApplyCustomTileSet(path);
-    if (!failure.isEmpty()) {
-        Host->ShowErrorMessage(failure, QStringLiteral("Error!"));
-        SelectTileSet(PipesTileSet);
-        Host->CheckTileSetItem(PipesTileSet);
-    }
+    if (!failure.isEmpty()) FallBackToPipes(failure);
     DisplayPaint();
 }
 

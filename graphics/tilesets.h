@@ -53,14 +53,21 @@ void SelectTileSet(int index);
 
 // Makes the set that the ".set" file at `path` describes the active one, stores the choice and
 // checks "Custom...". A file that is missing, names no images or names images that cannot be
-// read is reported in a message box, and Pipes becomes the active set.
+// read, or whose pictures cannot be made for the screen, is reported in a message box, and Pipes
+// becomes the active set.
 void LoadCustomTileSet(const QString& path);
 
 // The choice at start-up: the stored custom set, the stored built-in set or Pipes.
 void RestoreTileSet();
 
-// Makes the active set's pictures again at the host's canvas scale, after that changed (the
+// Makes the active set's pictures again at the host's picture scale, after that changed (the
 // window moved to a screen of another ratio). Stores nothing; the caller redraws the board.
-void ScaleTileSetImages();
+// Returns why a custom set's pictures cannot be made at that scale, for FallBackToPipes, or an
+// empty text. Pictures that cannot be made are left out: nothing is drawn of them.
+QString ScaleTileSetImages();
+
+// Reports `failure` in a message box and makes Pipes the active set, as after a custom set that
+// cannot be loaded.
+void FallBackToPipes(const QString& failure);
 
 } // namespace tubix

@@ -1,14 +1,17 @@
 #include "tools/previewsheet.h"
 
 #include "core/generator.h"
-#include "graphics/boardoverlays.h"
+#include "graphics/boardview.h"
+#include "graphics/graphicshost.h"
+#include "graphics/renderer.h"
+#include "graphics/tilesets.h"
 #include "tools/noise.h"
 #include "tools/painting.h"
 #include "tools/tilesetart.h"
 
 #include <QPainter>
 
-#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace tubix {
@@ -39,66 +42,49 @@ PreviewBoard MakeBoard(int width, int height, std::uint32_t seed, double keepSol
     return board;
 }
 
-// Draws the board the way the game does, at `scale`: tiles copied opaque, then the mark on every
-// open end with the key colour left out, its top-left corner at the middle of the side minus half
-// its size, both in logical pixels.
-QImage RenderBoard(const TileSetArt& set, int scale, const QImage& atlas, const QImage& mark,
-                   const PreviewBoard& board, bool withMarks) {
-    const int tile = set.tileSize * scale;
-    QImage image(board.width * tile, board.height * tile, QImage::Format_RGB32);
-    QPainter painter(&image);
+// What the board shows of a preview board: its pieces, with or without the marks on its open
+// ends, a few pieces locked and the keyboard's frame on one cell.
+struct BoardState {
+    bool marks = false;
+    QList<QPoint> locked;
+    std::optional<QPoint> framed;
+};
+
+// A set's pictures at `scale` as the game holds them.
+TileImages PicturesAt(const TileSetArt& set, int scale) {
+    TileImages images;
+    images.TileAtlas = DrawAtlas(set, scale);
+    images.TileAtlas.setDevicePixelRatio(scale);
+    images.MarkImage = DrawMark(set, scale);
+    images.MarkImage.setDevicePixelRatio(scale);
+    images.MarkKeyColor = MarkKeyColour;
+    return images;
+}
+
+// Draws the board at `scale` with the game's own painter, as the game's display shows it.
+QImage RenderBoard(const TileSetArt& set, int scale, const TileImages& images,
+                   const PreviewBoard& board, const BoardState& state) {
     MapWidth = board.width;
     MapHeight = board.height;
     for (int column = 0; column < board.width; ++column)
-        for (int row = 0; row < board.height; ++row) {
-            const ConnectionMask m = board.At(column, row);
-            TileMap[column][row] = m;
-            painter.drawImage(column * tile, row * tile, atlas, (m % 4) * tile, (m / 4) * tile,
-                              tile, tile);
-        }
-    painter.end();
-    if (!withMarks) return image;
-    const int mw = mark.width();
-    const int mh = mark.height();
-    auto drawMark = [&](int left, int top) {
-        for (int y = 0; y < mh; ++y)
-            for (int x = 0; x < mw; ++x)
-                if (mark.pixel(x, y) != MarkKeyColour &&
-                    image.rect().contains(left * scale + x, top * scale + y))
-                    image.setPixel(left * scale + x, top * scale + y, mark.pixel(x, y));
-    };
-    const int t = set.tileSize;
-    const int halfWidth = set.markSize.width() / 2;
-    const int halfHeight = set.markSize.height() / 2;
-    for (int column = 0; column < board.width; ++column)
-        for (int row = 0; row < board.height; ++row) {
-            const ConnectionMask open = CellOpenEnds(column, row);
-            const int x0 = column * t;
-            const int y0 = row * t;
-            if (open & North) drawMark(x0 + t / 2 - halfWidth, y0 - halfHeight);
-            if (open & East) drawMark(x0 + t - halfWidth, y0 + t / 2 - halfHeight);
-            if (open & South) drawMark(x0 + t / 2 - halfWidth, y0 + t - halfHeight);
-            if (open & West) drawMark(x0 - halfWidth, y0 + t / 2 - halfHeight);
-        }
+        for (int row = 0; row < board.height; ++row)
+            TileMap[column][row] = board.At(column, row);
+    CurrentTileSet = {0, set.tileSize,         set.tileSize,
+                      0, set.markSize.width(), set.markSize.height()};
+    BoardView view;
+    view.ShowBoard();
+    if (state.marks) view.ShowMarks();
+    view.SetLockedCells(state.locked);
+    if (state.framed) {
+        view.SetFrameCell(*state.framed);
+        view.SetFrameShown(true);
+    }
+    const QRect area(0, 0, board.width * set.tileSize, board.height * set.tileSize);
+    QImage image(area.size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    QPainter painter(&image);
+    PaintBoard(painter, area, view, images);
     return image;
-}
-
-// Draws the game's locks and the keyboard's frame over a rendered board, in logical pixels at the
-// board's scale as the game's display does.
-QImage WithOverlays(QImage board, int scale, int tileSize, const std::vector<QPoint>& locked,
-                    QPoint framed) {
-    board.setDevicePixelRatio(scale);
-    QPainter painter(&board);
-    auto area = [tileSize](QPoint cell) {
-        return QRect(cell.x() * tileSize, cell.y() * tileSize, tileSize, tileSize);
-    };
-    for (const QPoint& cell : locked)
-        if (cell != framed) PaintCellOverlays(painter, area(cell), true, false);
-    PaintCellOverlays(painter, area(framed),
-                      std::find(locked.begin(), locked.end(), framed) != locked.end(), true);
-    painter.end();
-    board.setDevicePixelRatio(1);
-    return board;
 }
 
 QFont LabelFont() {
@@ -133,8 +119,7 @@ QImage PreviewSheet(int scale) {
     int top = gap;
     std::uint32_t seed = 1;
     for (const TileSetArt& set : sets) {
-        const QImage atlas = DrawAtlas(set, scale);
-        const QImage mark = DrawMark(set, scale);
+        const TileImages images = PicturesAt(set, scale);
         const PreviewBoard scrambled = MakeBoard(cells, cells, seed, 0.0);
         const PreviewBoard solved = MakeBoard(cells, cells, seed, 1.0);
         const int bigCells = 2 * board / set.tileSize;
@@ -142,24 +127,24 @@ QImage PreviewSheet(int scale) {
         ++seed;
         painter.drawText(gap, top + 14, set.name);
         int left = gap;
-        painter.drawImage(QRect(left, top + label, 256, 256), atlas);
+        painter.drawImage(QRect(left, top + label, 256, 256), images.TileAtlas);
         left += 256 + gap;
         painter.drawImage(
-            QRect(left, top + label, set.markSize.width() * 4, set.markSize.height() * 4), mark);
+            QRect(left, top + label, set.markSize.width() * 4, set.markSize.height() * 4),
+            images.MarkImage);
         left += 160 + gap;
         painter.drawImage(QRect(left, top + label, board, board),
-                          RenderBoard(set, scale, atlas, mark, solved, false));
+                          RenderBoard(set, scale, images, solved, {}));
         left += board + gap;
-        const std::vector<QPoint> locked = {{1, 1}, {2, 1}, {1, 2}, {6, 3}, {3, 6}, {7, 7}, {8, 7}};
+        const QList<QPoint> locked = {{1, 1}, {2, 1}, {1, 2}, {6, 3}, {3, 6}, {7, 7}, {8, 7}};
         painter.drawImage(QRect(left, top + label, board, board),
-                          WithOverlays(RenderBoard(set, scale, atlas, mark, scrambled, false),
-                                       scale, set.tileSize, locked, {2, 1}));
+                          RenderBoard(set, scale, images, scrambled, {false, locked, {{2, 1}}}));
         left += board + gap;
         painter.drawImage(QRect(left, top + label, board, board),
-                          RenderBoard(set, scale, atlas, mark, scrambled, true));
+                          RenderBoard(set, scale, images, scrambled, {true, {}, {}}));
         left += board + gap;
-        const QImage bigImage = WithOverlays(RenderBoard(set, scale, atlas, mark, big, true),
-                                             scale, set.tileSize, {{1, 0}, {2, 1}}, {2, 1});
+        const QImage bigImage =
+            RenderBoard(set, scale, images, big, {true, {{1, 0}, {2, 1}}, {{2, 1}}});
         painter.drawImage(QRect(left, top + label, 512, 256),
                           bigImage.copy(0, 0, 128 * scale, 64 * scale));
         top += rowHeight;
@@ -187,7 +172,7 @@ QImage DocumentationPicture() {
         const int left = gap + static_cast<int>(i % 5) * (board + gap);
         const int top = gap + static_cast<int>(i / 5) * (board + label + gap);
         painter.drawImage(left, top,
-                          RenderBoard(set, 1, DrawAtlas(set, 1), DrawMark(set, 1), partly, true));
+                          RenderBoard(set, 1, PicturesAt(set, 1), partly, {true, {}, {}}));
         painter.drawText(QRect(left, top + board, board, label), Qt::AlignCenter, set.name);
     }
     return picture;

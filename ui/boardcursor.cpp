@@ -36,41 +36,30 @@ std::optional<BoardKey> BoardKeyOf(const QKeyEvent& event) {
     }
 }
 
-QPoint BoardCursor::Cell() const {
-    return {std::clamp(cell_.x(), 0, MapWidth - 1), std::clamp(cell_.y(), 0, MapHeight - 1)};
+QPoint NearestCell(QPoint cell) {
+    return {std::clamp(cell.x(), 0, MapWidth - 1), std::clamp(cell.y(), 0, MapHeight - 1)};
 }
 
-void BoardCursor::MoveTo(int column, int row) {
-    cell_ = {column, row};
-    cell_ = Cell();
-}
-
-void BoardCursor::Move(BoardKey key) {
-    const QPoint cell = Cell();
+QPoint CursorStep(QPoint cell, BoardKey key) {
     switch (key) {
     case BoardKey::Left:
-        MoveTo(cell.x() - 1, cell.y());
-        break;
+        return NearestCell(cell - QPoint(1, 0));
     case BoardKey::Right:
-        MoveTo(cell.x() + 1, cell.y());
-        break;
+        return NearestCell(cell + QPoint(1, 0));
     case BoardKey::Up:
-        MoveTo(cell.x(), cell.y() - 1);
-        break;
+        return NearestCell(cell - QPoint(0, 1));
     case BoardKey::Down:
-        MoveTo(cell.x(), cell.y() + 1);
-        break;
+        return NearestCell(cell + QPoint(0, 1));
     case BoardKey::RowStart:
-        MoveTo(0, cell.y());
-        break;
+        return NearestCell({0, cell.y()});
     case BoardKey::RowEnd:
-        MoveTo(MapWidth - 1, cell.y());
-        break;
+        return NearestCell({MapWidth - 1, cell.y()});
     case BoardKey::TurnClockwise:
     case BoardKey::TurnCounterClockwise:
     case BoardKey::ToggleLock:
         break;
     }
+    return NearestCell(cell);
 }
 
 } // namespace tubix

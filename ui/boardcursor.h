@@ -25,23 +25,12 @@ enum class BoardKey {
 // keys included), Space and Shift+Space, and L. Any other key means nothing to the board.
 std::optional<BoardKey> BoardKeyOf(const QKeyEvent& event);
 
-// The keyboard's cursor: one cell of the board, which the movement keys move and the turning
-// keys turn. It is hidden until the player first uses a key.
-class BoardCursor {
-  public:
-    // The cursor's cell, on the board as it is now.
-    QPoint Cell() const;
-    bool Shown() const { return shown_; }
-    void SetShown(bool shown) { shown_ = shown; }
+// The keyboard's cursor is the board's frame (graphics/boardview.h): the cell that the movement
+// keys move and the turning keys turn. The cell that one step of a movement key moves it to
+// from `cell`; the cursor stops at the board's edges.
+QPoint CursorStep(QPoint cell, BoardKey key);
 
-    // Puts the cursor on a cell of the board; a cell beyond an edge is taken at that edge.
-    void MoveTo(int column, int row);
-    // One step of a movement key; the cursor stops at the board's edges.
-    void Move(BoardKey key);
-
-  private:
-    QPoint cell_;
-    bool shown_ = false;
-};
+// The cell of the board nearest to `cell`: a cell beyond an edge is taken at that edge.
+QPoint NearestCell(QPoint cell);
 
 } // namespace tubix

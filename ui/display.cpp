@@ -1,9 +1,10 @@
 #include "display.h"
 
-#include "graphics/boardoverlays.h"
 #include "graphics/devicescale.h"
+#include "graphics/renderer.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
@@ -35,91 +36,76 @@ QPoint LogicalPixelAt(QPointF position) {
 
 TDisplay::TDisplay(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Display"));
-    // The canvas covers the whole widget, so Qt need not clear the background first.
+    // Every paint covers what it is given, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    SetCanvasSize(1, 1);
+    SetBoardSize(1, 1);
 }
 
-void TDisplay::SetCanvasSize(int width, int height) {
-    size_ = QSize(std::max(width, 0), std::max(height, 0));
-    scale_ = CanvasScaleFor(devicePixelRatioF());
-    MakeCanvas();
-    setFixedSize(size_);
+void TDisplay::ShowBoard(const BoardView& view, const TileImages& images) {
+    view_ = &view;
+    images_ = &images;
     update();
 }
 
-void TDisplay::MakeCanvas() {
-    canvas_ = QImage(size_ * scale_, QImage::Format_RGB32);
-    canvas_.setDevicePixelRatio(scale_);
-    canvas_.fill(Qt::black);
-    stale_ = true;
-}
-
-void TDisplay::CanvasChanged(const QRect& area) {
-    if (area.contains(QRect(QPoint(0, 0), size_))) stale_ = false;
-    if (!painting_) update(area);
-}
-
-void TDisplay::SetCursorCell(const QRect& cell) {
-    if (cell == cursorCell_)
-        return;
-    update(cursorCell_);
-    cursorCell_ = cell;
-    update(cursorCell_);
-}
-
-void TDisplay::SetCellLocked(const QRect& cell, bool locked) {
-    if (lockedCells_.contains(cell) == locked)
-        return;
-    if (locked)
-        lockedCells_.append(cell);
-    else
-        lockedCells_.removeOne(cell);
-    update(cell);
-}
-
-void TDisplay::SetLockedCells(const QList<QRect>& cells) {
-    if (cells == lockedCells_)
-        return;
-    lockedCells_ = cells;
+void TDisplay::SetBoardSize(int width, int height) {
+    scale_ = PictureScaleFor(devicePixelRatioF());
+    setFixedSize(std::max(width, 0), std::max(height, 0));
     update();
+}
+
+void TDisplay::AreaChanged(const QRect& area) {
+    // Between two whole-number ratios a cell's edge may fall inside a device pixel, which the
+    // cell beside it shares: that pixel is painted again too.
+    update(devicePixelRatioF() == scale_ ? area : area.adjusted(-1, -1, 1, 1));
 }
 
 void TDisplay::paintEvent(QPaintEvent* event) {
-    // The window moved to a screen of another ratio: the board is drawn anew at the new scale.
-    if (const int scale = CanvasScaleFor(devicePixelRatioF()); scale != scale_) {
+    // The window moved to a screen of another ratio: the pictures are made anew for it.
+    if (const int scale = PictureScaleFor(devicePixelRatioF()); scale != scale_) {
         scale_ = scale;
-        MakeCanvas();
         if (OnScaleChange) OnScaleChange();
     }
-    if (stale_ && OnPaint) {
-        painting_ = true;
-        struct Reset {
-            bool& flag;
-            ~Reset() { flag = false; }
-        } reset{painting_};
-        OnPaint();
-        stale_ = false;
-    }
     QPainter painter(this);
-    // Shown one to one at whole-number ratios; between them the canvas of the next larger scale
-    // is scaled down smoothly. The whole canvas is drawn under the clip, so that the smoothing
-    // at the edge of a repainted part reads the same neighbours as a full repaint. Qt takes its
-    // slow path whenever smoothing is asked for, even one to one, so it is asked only then.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatioF() != scale_);
-    painter.setClipRegion(event->region());
-    painter.drawImage(QPoint(0, 0), canvas_);
-    for (const QRect& cell : lockedCells_)
-        if (cell != cursorCell_ && event->rect().intersects(cell))
-            PaintCellOverlays(painter, cell, true, false);
-    if (!cursorCell_.isEmpty())
-        PaintCellOverlays(painter, cursorCell_, lockedCells_.contains(cursorCell_), true);
+    const QRect exposed = event->rect();
+    if (!view_ || !images_)
+        painter.fillRect(exposed, Qt::black);
+    else if (devicePixelRatioF() == scale_)
+        PaintBoard(painter, exposed, *view_, *images_);
+    else
+        PaintScaledDown(painter, exposed);
     // The frame reaches the screen when this paint event is over; what follows it waits a
     // moment more, so that it does not slow the frames that complete the window.
     if (!shown_ && OnFirstFrame) {
         shown_ = true;
         QTimer::singleShot(100, this, OnFirstFrame);
     }
+}
+
+// Between two whole-number ratios the exposed part is painted at the next larger one and scaled
+// down smoothly, a few pixels more of the board around it, so that the smoothing along its edges
+// reads the same neighbours as over the whole board. The frame is drawn at the screen's own
+// resolution, as sharp as at whole ratios. Qt takes its slow path whenever smoothing is asked
+// for, even one to one, so it is asked only here.
+void TDisplay::PaintScaledDown(QPainter& painter, const QRect& exposed) {
+    constexpr int SmoothingMargin = 2;
+    const QRect area =
+        exposed.adjusted(-SmoothingMargin, -SmoothingMargin, SmoothingMargin, SmoothingMargin) &
+        rect();
+    QImage picture(area.size() * scale_, QImage::Format_RGB32);
+    if (picture.isNull()) {
+        // No memory for it: black rather than what the screen held before.
+        painter.fillRect(exposed, Qt::black);
+        return;
+    }
+    picture.setDevicePixelRatio(scale_);
+    {
+        QPainter onPicture(&picture);
+        onPicture.translate(-area.topLeft());
+        PaintBoardPicture(onPicture, area, *view_, *images_);
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(area.topLeft(), picture);
+    PaintBoardFrame(painter, *view_);
 }
 
 void TDisplay::showEvent(QShowEvent* event) {

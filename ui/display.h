@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QImage>
-#include <QList>
 #include <QWidget>
 
 #include <functional>
 
 namespace tubix {
+
+class BoardView;
+struct TileImages;
 
 // The logical pixel that contains a pointer position. At a device pixel ratio above one a device
 // pixel lies inside a logical one (at 200 %, device pixel 255 is logical 127.5), and it belongs
@@ -19,38 +20,33 @@ QPoint LogicalPixelAt(QPointF position);
 // window, which keeps the fraction, tells which device pixel was pressed.
 QPointF ExactPosition(const QMouseEvent& event);
 
-// The board's display surface. It owns a canvas image of exactly the board's pixel size that the
-// renderer keeps up to date, so a paint event only shows the canvas; the renderer redraws the
-// whole board first only when the canvas was resized since the last drawing, so that a single
-// rotating click never costs a full redraw. Mouse presses are forwarded as they come, double
-// clicks included, since every press is a click for the game: every press on a device pixel of
-// the board, also on one of its last column or row, which Qt's rounding would hand to the
-// widget beside or below it. The keyboard's cursor and the locks of locked pieces are drawn
-// over the canvas, never into it.
+// The board's display surface. It keeps no picture of the board: a paint event paints the part
+// that is exposed, from the board's view and the tile set's pictures, so that memory and time
+// follow the window, not the board. Mouse presses are forwarded as they come, double clicks
+// included, since every press is a click for the game: every press on a device pixel of the
+// board, also on one of its last column or row, which Qt's rounding would hand to the widget
+// beside or below it.
 class TDisplay : public QWidget {
     Q_OBJECT
 
   public:
     explicit TDisplay(QWidget* parent = nullptr);
 
-    // The canvas holds CanvasScale() device pixels to each logical pixel of the widget.
-    QImage& Canvas() { return canvas_; }
-    int CanvasScale() const { return scale_; }
-    // Sizes in logical pixels; the scale follows the screen the widget is on.
-    void SetCanvasSize(int width, int height);
-    // Shows a changed part of the canvas.
-    void CanvasChanged(const QRect& area);
-    // The cell that the keyboard's cursor frames, drawn over the canvas; empty for none.
-    void SetCursorCell(const QRect& cell);
-    // Shows one cell as locked or not.
-    void SetCellLocked(const QRect& cell, bool locked);
-    // Shows exactly these cells as locked.
-    void SetLockedCells(const QList<QRect>& cells);
+    // What the display paints: the board as `view` shows it, with `images`. The display owns
+    // neither; both must outlive it.
+    void ShowBoard(const BoardView& view, const TileImages& images);
+    // The whole number of device pixels to a logical pixel that the pictures are made at for
+    // the screen the display is on (see devicescale.h).
+    int PictureScale() const { return scale_; }
+    // Sizes in logical pixels.
+    void SetBoardSize(int width, int height);
+    // Paints a part of the board again, in logical pixels.
+    void AreaChanged(const QRect& area);
 
-    std::function<void()> OnPaint;
     // Called once, shortly after the first frame has been shown.
     std::function<void()> OnFirstFrame;
-    // The canvas was made anew at another scale; the pictures must follow before the redraw.
+    // The display moved to a screen of another scale; the pictures must follow before it
+    // paints.
     std::function<void()> OnScaleChange;
     // `pos` is the logical pixel that holds the device pixel under the pointer
     // (LogicalPixelAt), so that it lies in the cell under the pointer at every scale.
@@ -65,18 +61,14 @@ class TDisplay : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void MakeCanvas();
+    void PaintScaledDown(QPainter& painter, const QRect& exposed);
     // Whether a position in this widget lies on the board where it shows.
     bool IsShownAt(QPointF position) const;
 
-    QSize size_;
+    const BoardView* view_ = nullptr;
+    const TileImages* images_ = nullptr;
     int scale_ = 1;
-    QImage canvas_;
-    QRect cursorCell_;
-    QList<QRect> lockedCells_;
-    bool painting_ = false;
     bool shown_ = false;
-    bool stale_ = true;
 };
 
 } // namespace tubix

@@ -209,13 +209,19 @@ void TMainForm::CreateBoardArea() {
     ScrollBox->verticalScrollBar()->setSingleStep(16);
 
     Display = new TDisplay;
-    Display->OnPaint = [] { DisplayPaint(); };
+    Display->ShowBoard(view_, images_);
+    view_.Changed = [this](const QRect& cells) { Display->AreaChanged(CellsArea(cells)); };
     // Once the board is on the screen the sound module is loaded in the background, so that the
     // first click plays without waiting for it.
     Display->OnFirstFrame = [this] {
         if (PlaySounds()) clickSound_->Prepare();
     };
-    Display->OnScaleChange = [] { ScaleTileSetImages(); };
+    // A custom set too large for the new screen's scale is reported once the paint is over.
+    Display->OnScaleChange = [this] {
+        const QString failure = ScaleTileSetImages();
+        if (!failure.isEmpty())
+            QTimer::singleShot(0, this, [failure] { FallBackToPipes(failure); });
+    };
     Display->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
                                   QPoint pos) { DisplayMouseDown(button, modifiers, pos); };
     ScrollBox->setWidget(Display);
@@ -395,10 +401,10 @@ bool TMainForm::BoardKeyDown(const QKeyEvent& event) {
     const std::optional<BoardKey> key = BoardKeyOf(event);
     if (!key)
         return false;
-    cursor_.Move(*key);
-    cursor_.SetShown(true);
-    UpdateCursor(true);
-    const QPoint cell = cursor_.Cell();
+    view_.SetFrameCell(CursorStep(view_.FrameCell(), *key));
+    view_.SetFrameShown(true);
+    ScrollToFrame();
+    const QPoint cell = view_.FrameCell();
     if (*key == BoardKey::ToggleLock)
         ToggleLock(cell);
     else if ((*key == BoardKey::TurnClockwise || *key == BoardKey::TurnCounterClockwise) &&
@@ -407,40 +413,25 @@ bool TMainForm::BoardKeyDown(const QKeyEvent& event) {
     return true;
 }
 
-QRect TMainForm::CellArea(QPoint cell) {
-    return {cell.x() * TileWidth(), cell.y() * TileHeight(), TileWidth(), TileHeight()};
-}
-
-// Frames the cursor's cell while the cursor is shown, and scrolls that cell into view when asked.
-void TMainForm::UpdateCursor(bool scrollToIt) {
-    const QRect frame = CellArea(cursor_.Cell());
-    Display->SetCursorCell(cursor_.Shown() ? frame : QRect());
-    if (cursor_.Shown() && scrollToIt)
-        ScrollBox->ensureVisible(frame.left() + frame.width() / 2, frame.top() + frame.height() / 2,
-                                 (frame.width() + 1) / 2, (frame.height() + 1) / 2);
+// Scrolls the framed cell into view while the frame is shown.
+void TMainForm::ScrollToFrame() {
+    if (!view_.FrameShown()) return;
+    const QRect frame = CellRect(view_.FrameCell().x(), view_.FrameCell().y());
+    ScrollBox->ensureVisible(frame.left() + frame.width() / 2, frame.top() + frame.height() / 2,
+                             (frame.width() + 1) / 2, (frame.height() + 1) / 2);
 }
 
 // A lock is the player's own note on the board: it turns nothing, starts no clock and leaves
 // the marks on the open ends as they are.
 void TMainForm::ToggleLock(QPoint cell) {
-    if (cell.x() < 0 || cell.y() < 0 || cell.x() >= MapWidth || cell.y() >= MapHeight)
-        return;
-    const bool locked = !lockedCells_.remove(cell);
-    if (locked)
-        lockedCells_.insert(cell);
-    Display->SetCellLocked(CellArea(cell), locked);
-}
-
-void TMainForm::ShowLocks() {
-    QList<QRect> areas;
-    for (const QPoint& cell : lockedCells_)
-        areas.append(CellArea(cell));
-    Display->SetLockedCells(areas);
+    view_.SetLocked(cell, !view_.IsLocked(cell));
 }
 
 // A locked piece does not turn; while the marks are shown a turn only removes them, and that it
 // still does on a locked piece.
-bool TMainForm::TurnRefused(QPoint cell) { return lockedCells_.contains(cell) && !MarksShown(); }
+bool TMainForm::TurnRefused(QPoint cell) {
+    return view_.IsLocked(cell) && !MarksShown();
+}
 
 void TMainForm::FormClose() {
     images_.MarkImage = QImage();
@@ -467,10 +458,8 @@ void TMainForm::DisplayMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers m
     const QPoint cell =
         onCell ? QPoint(pos.x() / TileWidth(), pos.y() / TileHeight()) : QPoint(-1, -1);
     // The cursor follows the mouse to the clicked cell, hidden until the next key.
-    if (onCell)
-        cursor_.MoveTo(cell.x(), cell.y());
-    cursor_.SetShown(false);
-    UpdateCursor(false);
+    view_.SetFrameShown(false);
+    if (onCell) view_.SetFrameCell(NearestCell(cell));
     if (button == Qt::LeftButton && modifiers.testFlag(Qt::ControlModifier))
         ToggleLock(cell);
     else if (!TurnRefused(cell))
@@ -497,10 +486,9 @@ void TMainForm::SetMarksShown(bool shown) { mgMarkEnds->setChecked(shown); }
 void TMainForm::DrawMap() { tubix::DrawMap(); }
 
 void TMainForm::NewBoardStarted() {
-    lockedCells_.clear();
-    ShowLocks();
-    cursor_.MoveTo(0, 0);
-    UpdateCursor(true);
+    view_.SetLockedCells({});
+    view_.SetFrameCell({0, 0});
+    ScrollToFrame();
 }
 
 void TMainForm::DrawTile(int column, int row, int mask) { tubix::DrawTile(column, row, mask); }
@@ -534,17 +522,12 @@ TimeOfDay TMainForm::CurrentTimeOfDay() {
 
 // --- GraphicsHost ---
 
-QImage& TMainForm::Canvas() { return Display->Canvas(); }
-
-int TMainForm::CanvasScale() { return Display->CanvasScale(); }
-
-void TMainForm::CanvasChanged(const QRect& area) { Display->CanvasChanged(area); }
+int TMainForm::PictureScale() {
+    return Display->PictureScale();
+}
 
 void TMainForm::SetDisplaySize(int width, int height) {
-    Display->SetCanvasSize(width, height);
-    // The tile size may have changed with the tile set; the locks stay on their pieces.
-    UpdateCursor(false);
-    ShowLocks();
+    Display->SetBoardSize(width, height);
 }
 
 void TMainForm::SetSizeText(const QString& text) { StatusPanels[1]->setText(text); }

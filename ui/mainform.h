@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/game.h"
+#include "graphics/boardview.h"
 #include "graphics/graphicshost.h"
 #include "hiscores/hiscoreflow.h"
 #include "hiscores/hiscoretable.h"
 #include "ui/boardcursor.h"
 
 #include <QMainWindow>
-#include <QSet>
 #include <QTime>
 
 #include <functional>
@@ -117,9 +117,8 @@ class TMainForm : public QMainWindow,
 
     // GraphicsHost
     TileImages& Images() override { return images_; }
-    QImage& Canvas() override;
-    int CanvasScale() override;
-    void CanvasChanged(const QRect& area) override;
+    BoardView& View() override { return view_; }
+    int PictureScale() override;
     void SetDisplaySize(int width, int height) override;
     void SetSizeText(const QString& text) override;
     QSize ScrollBoxClientSize() override;
@@ -153,10 +152,8 @@ class TMainForm : public QMainWindow,
     void FormClose();
     void DisplayMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
     bool BoardKeyDown(const QKeyEvent& event);
-    QRect CellArea(QPoint cell);
-    void UpdateCursor(bool scrollToIt);
+    void ScrollToFrame();
     void ToggleLock(QPoint cell);
-    void ShowLocks();
     bool TurnRefused(QPoint cell);
     QSize FrameExtra() const;
     void RefitWhenTheFrameChanged();
@@ -166,9 +163,7 @@ class TMainForm : public QMainWindow,
     RadioGroup* tileGroup_;
     ClickSound* clickSound_;
     TileImages images_;
-    BoardCursor cursor_;
-    // The pieces the player has locked on the current board; they do not turn.
-    QSet<QPoint> lockedCells_;
+    BoardView view_;
     HiscoreTable hiscores_;
     std::function<QTime()> clock_;
     QSize fittedFrame_;

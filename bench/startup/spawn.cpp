@@ -64,11 +64,11 @@ void Stop(pid_t child) {
     waitpid(child, nullptr, 0);
 }
 
-std::string StartXServer(pid_t* server) {
+std::string StartXServer(pid_t* server, const std::string& screen) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return {};
-    *server = Spawn({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-br",
-                     "-nolisten", "tcp", "-noreset"},
+    *server = Spawn({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", screen, "-br", "-nolisten",
+                     "tcp", "-noreset"},
                     CurrentEnvironment(), pipeFds[1]);
     close(pipeFds[1]);
     std::string number;

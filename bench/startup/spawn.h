@@ -33,7 +33,8 @@ struct BenchSubjects {
 // The subjects, or nothing after printing the usage when the command line names no two programs.
 std::optional<BenchSubjects> ParseSubjects(int argc, char** argv, int defaultRuns);
 
-// Starts Xvfb, 1024 x 768, on a display it picks itself; returns ":N", or empty.
-std::string StartXServer(pid_t* server);
+// Starts Xvfb with one screen of `screen` (width x height x depth) on a display it picks itself;
+// returns ":N", or empty.
+std::string StartXServer(pid_t* server, const std::string& screen = "1024x768x24");
 
 } // namespace startup

@@ -53,17 +53,26 @@ std::optional<Window> XWatch::WaitForMap(const std::string& title, Clock::time_p
 }
 
 std::vector<unsigned long> XWatch::Pixels(Window window, int* width, int* height) {
+    return Pixels(window, 0, 0, 0, 0, width, height);
+}
+
+// A part of no size stands for the whole window.
+std::vector<unsigned long> XWatch::Pixels(Window window, int x, int y, int partWidth,
+                                          int partHeight, int* width, int* height) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display_, window, &attributes) || attributes.map_state != IsViewable)
         return {};
-    XImage* image =
-        XGetImage(display_, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (partWidth <= 0 || partHeight <= 0) {
+        partWidth = attributes.width;
+        partHeight = attributes.height;
+    }
+    XImage* image = XGetImage(display_, window, x, y, partWidth, partHeight, AllPlanes, ZPixmap);
     if (!image) return {};
     std::vector<unsigned long> pixels;
-    pixels.reserve(static_cast<std::size_t>(attributes.width) * attributes.height);
-    for (int y = 0; y < attributes.height; ++y)
-        for (int x = 0; x < attributes.width; ++x)
-            pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+    pixels.reserve(static_cast<std::size_t>(partWidth) * partHeight);
+    for (int row = 0; row < partHeight; ++row)
+        for (int column = 0; column < partWidth; ++column)
+            pixels.push_back(XGetPixel(image, column, row) & 0xFFFFFF);
     XDestroyImage(image);
     if (width) *width = attributes.width;
     if (height) *height = attributes.height;

@@ -28,6 +28,9 @@ class XWatch {
     std::optional<Window> WaitForMap(const std::string& title, Clock::time_point deadline);
     // The window's pixels as 0xRRGGBB values, row by row; empty when it cannot be read.
     std::vector<unsigned long> Pixels(Window window, int* width = nullptr, int* height = nullptr);
+    // The pixels of a part of the window, which must lie inside it, and the window's size.
+    std::vector<unsigned long> Pixels(Window window, int x, int y, int partWidth, int partHeight,
+                                      int* width = nullptr, int* height = nullptr);
     // Presses and releases the left button at a point of the window.
     void Click(Window window, int x, int y);
     // Gives the window the keyboard focus, as a window manager would, and presses and releases

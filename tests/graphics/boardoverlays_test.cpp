@@ -1,6 +1,7 @@
 // The lock of a locked piece and the keyboard's frame, drawn over a cell at every tile size and
 // screen scale: the lock dims the cell evenly and keeps its bolts in the corners, clear of the
-// pipe ends in the middles of the sides, and with the frame on the same cell both read.
+// pipe ends in the middles of the sides, and the frame over a locked cell leaves the lock to show
+// inside it.
 #include "graphics/boardoverlays.h"
 
 #include <QImage>
@@ -37,14 +38,16 @@ struct Geometry {
 };
 
 // One cell of `base` at the scale, with the overlays painted over it as the board's display
-// paints them: in logical pixels on a device of that ratio.
+// paints them, the lock first: in logical pixels on a device of that ratio.
 QImage Cell(const OverlayCase& entry, bool locked, bool framed) {
     const int side = static_cast<int>(std::lround(entry.tile * entry.scale));
     QImage image(side, side, QImage::Format_RGB32);
     image.fill(entry.base);
     image.setDevicePixelRatio(entry.scale);
     QPainter painter(&image);
-    PaintCellOverlays(painter, QRect(0, 0, entry.tile, entry.tile), locked, framed);
+    const QRect cell(0, 0, entry.tile, entry.tile);
+    if (locked) PaintLock(painter, cell);
+    if (framed) PaintFrame(painter, cell);
     return image;
 }
 
@@ -116,27 +119,27 @@ TEST_P(Overlays, TheLockDimsTheCellEvenlyAndKeepsItsBoltsInTheCorners) {
     OnEveryBase(ExpectDimmedWithBoltsInTheCorners);
 }
 
-void ExpectFrameAndBoltsBoth(const OverlayCase& entry) {
+void ExpectTheLockInsideTheFrame(const OverlayCase& entry) {
     const QImage framed = Cell(entry, false, true);
     const QImage both = Cell(entry, true, true);
     const QImage lockedOnly = Cell(entry, true, false);
-    const QRgb veil = lockedOnly.pixel(lockedOnly.width() / 2, lockedOnly.height() / 2);
     // The frame's ring: what the frame covers of a colour it never draws in.
     const QRgb magenta = qRgb(255, 0, 255);
     const QImage ringOnMagenta = Cell({entry.tile, entry.scale, magenta}, false, true);
-    // Along the sides the frame is whole and the cell inside it dimmed.
+    int ring = 0;
     for (int y = 0; y < both.height(); ++y)
         for (int x = 0; x < both.width(); ++x) {
-            if (InCorner(both, x, y)) continue;
-            const bool ring = ringOnMagenta.pixel(x, y) != magenta;
-            ASSERT_TRUE(Alike(both.pixel(x, y), ring ? framed.pixel(x, y) : veil))
+            const bool onRing = ringOnMagenta.pixel(x, y) != magenta;
+            ring += onRing;
+            ASSERT_EQ(both.pixel(x, y), onRing ? framed.pixel(x, y) : lockedOnly.pixel(x, y))
                 << "at " << x << "," << y;
         }
-    // The bolts lie over the frame's corners.
-    EXPECT_GE(WeakestCornerContrast(both, framed), 64);
+    EXPECT_GT(ring, 0);
 }
 
-TEST_P(Overlays, WithTheFrameOnALockedCellBothRead) { OnEveryBase(ExpectFrameAndBoltsBoth); }
+TEST_P(Overlays, TheFrameOnALockedCellLeavesTheLockInsideIt) {
+    OnEveryBase(ExpectTheLockInsideTheFrame);
+}
 
 std::vector<Geometry> AllGeometries() {
     std::vector<Geometry> geometries;

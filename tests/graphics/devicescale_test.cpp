@@ -19,15 +19,15 @@
 namespace tubix {
 namespace {
 
-TEST(DeviceScaleTest, TheCanvasScaleIsTheScreenRatioRoundedUp) {
+TEST(DeviceScaleTest, ThePictureScaleIsTheScreenRatioRoundedUp) {
     const std::pair<qreal, int> cases[] = {{1.0, 1}, {1.25, 2}, {1.5, 2},         {1.75, 2},
                                            {2.0, 2}, {2.5, 3},  {3.0, 3},         {4.0, 4},
                                            {0.5, 1}, {0.0, 1},  {2.0000000001, 2}};
     for (const auto& [ratio, scale] : cases)
-        EXPECT_EQ(CanvasScaleFor(ratio), scale) << "ratio " << ratio;
+        EXPECT_EQ(PictureScaleFor(ratio), scale) << "ratio " << ratio;
 }
 
-TEST(DeviceScaleTest, TheBuiltInArtworkIsTakenAtTheLargestDrawnScaleThatDividesTheCanvasScale) {
+TEST(DeviceScaleTest, TheBuiltInArtworkIsTakenAtTheLargestDrawnScaleThatDividesThePictureScale) {
     const std::pair<int, int> cases[] = {{1, 1}, {2, 2}, {3, 3}, {4, 2}, {5, 1}, {6, 3}, {9, 3}};
     for (const auto& [scale, drawn] : cases)
         EXPECT_EQ(BuiltInDrawnScale(scale), drawn) << "scale " << scale;
@@ -51,6 +51,13 @@ TEST(DeviceScaleTest, AnEnlargedPictureRepeatsEveryPixelAndKeepsItsLogicalSize) 
     }
 }
 
+// Beyond MaxEnlargedPixels no picture is made, and nothing is asked of memory for it.
+TEST(DeviceScaleTest, NoPictureIsEnlargedBeyondTheLimit) {
+    EXPECT_TRUE(EnlargedPicture(QImage(1024, 1024, QImage::Format_RGB32), 9).isNull());
+    EXPECT_EQ(EnlargedPicture(QImage(1024, 8, QImage::Format_RGB32), 8).size(), QSize(8192, 64));
+    EXPECT_TRUE(EnlargedPicture(QImage(1, 1, QImage::Format_RGB32), 1 << 20).isNull());
+}
+
 TEST(DeviceScaleTest, BuiltInImagesComeAtTheirScale) {
     const QImage drawn2x = QImage(BuiltInBitmapPath(1, 2)).convertToFormat(QImage::Format_RGB32);
     const QImage twice = LoadBuiltInImage(1, 2);
@@ -62,8 +69,8 @@ TEST(DeviceScaleTest, BuiltInImagesComeAtTheirScale) {
     EXPECT_EQ(LogicalSize(LoadBuiltInImage(1, 3)), QSize(128, 128));
 }
 
-// The graphics on a real window whose canvas has a scale of the test's choosing.
-class ScaledCanvasTest : public ::testing::Test {
+// The graphics on a real window whose pictures have a scale of the test's choosing.
+class ScaledPicturesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(config_.isValid() && files_.isValid());
@@ -85,14 +92,14 @@ class ScaledCanvasTest : public ::testing::Test {
                 TileMap[column][row] = (column * 7 + row * 3 + 1) % 16;
     }
 
-    // The board with its marks as drawn with built-in set `index` on a canvas of `scale`.
+    // The board with its marks as painted with built-in set `index` at `scale`.
     QImage DrawnBuiltIn(int index, int scale) {
         host_->scale = scale;
         SelectTileSet(index);
         LayScrambledBoard();
         host_->marksShown = true;
         DisplayPaint();
-        return host_->canvas.copy();
+        return host_->Picture();
     }
 
     // A custom set whose tiles are a pattern in every pixel and whose mark has a magenta key.
@@ -123,7 +130,7 @@ class ScaledCanvasTest : public ::testing::Test {
         LayScrambledBoard();
         host_->marksShown = true;
         DisplayPaint();
-        return host_->canvas.copy();
+        return host_->Picture();
     }
 
     QTemporaryDir config_;
@@ -131,7 +138,7 @@ class ScaledCanvasTest : public ::testing::Test {
     std::unique_ptr<TestWindowHost> host_;
 };
 
-TEST_F(ScaledCanvasTest, TheCanvasHoldsTheTilesDrawnAtItsScale) {
+TEST_F(ScaledPicturesTest, TheBoardIsPaintedFromTheTilesDrawnAtItsScale) {
     struct Case {
         int index;
         int scale;
@@ -143,10 +150,10 @@ TEST_F(ScaledCanvasTest, TheCanvasHoldsTheTilesDrawnAtItsScale) {
         SelectTileSet(c.index);
         LayScrambledBoard();
         DrawMap();
-        const QImage& canvas = host_->canvas;
+        const QImage shown = host_->Picture();
         const int tile = CurrentTileSet.TileWidth * c.scale;
-        ASSERT_EQ(canvas.size(), QSize(MapWidth, MapHeight) * tile);
-        EXPECT_EQ(canvas.devicePixelRatio(), c.scale);
+        ASSERT_EQ(shown.size(), QSize(MapWidth, MapHeight) * tile);
+        EXPECT_EQ(host_->images.TileAtlas.devicePixelRatio(), c.scale);
         const QImage atlas =
             EnlargedPicture(QImage(BuiltInBitmapPath(CurrentTileSet.TileBitmapId, c.drawn))
                                 .convertToFormat(QImage::Format_RGB32),
@@ -154,7 +161,7 @@ TEST_F(ScaledCanvasTest, TheCanvasHoldsTheTilesDrawnAtItsScale) {
         for (int column = 0; column < MapWidth; ++column)
             for (int row = 0; row < MapHeight; ++row) {
                 const int mask = TileMap[column][row];
-                ASSERT_EQ(canvas.copy(column * tile, row * tile, tile, tile),
+                ASSERT_EQ(shown.copy(column * tile, row * tile, tile, tile),
                           atlas.copy(mask % 4 * tile, mask / 4 * tile, tile, tile))
                     << "cell " << column << ", " << row;
             }
@@ -162,8 +169,8 @@ TEST_F(ScaledCanvasTest, TheCanvasHoldsTheTilesDrawnAtItsScale) {
 }
 
 // Marks, tiles and the reported changes land where they do at scale 1: with pictures that are
-// whole-number enlargements, the canvas is the enlarged canvas of scale 1.
-TEST_F(ScaledCanvasTest, EverythingIsDrawnWhereItIsAtScaleOne) {
+// whole-number enlargements, the board is the board of scale 1 enlarged.
+TEST_F(ScaledPicturesTest, EverythingIsDrawnWhereItIsAtScaleOne) {
     constexpr int Mini = 9;
     for (const int scale : {2, 4}) {
         SCOPED_TRACE(testing::Message() << "scale " << scale);
@@ -176,7 +183,7 @@ TEST_F(ScaledCanvasTest, EverythingIsDrawnWhereItIsAtScaleOne) {
     }
 }
 
-TEST_F(ScaledCanvasTest, ACustomSetIsEnlargedPixelByPixelWithAnExactKeyColour) {
+TEST_F(ScaledPicturesTest, ACustomSetIsEnlargedPixelByPixelWithAnExactKeyColour) {
     const QString path = WriteCustomSet();
     const QImage once = DrawnCustom(path, 1);
     for (const int scale : {2, 3}) {
@@ -195,7 +202,7 @@ TEST_F(ScaledCanvasTest, ACustomSetIsEnlargedPixelByPixelWithAnExactKeyColour) {
     EXPECT_TRUE(blue);
 }
 
-TEST_F(ScaledCanvasTest, AChangeOfScaleRemakesThePicturesOfTheActiveSet) {
+TEST_F(ScaledPicturesTest, AChangeOfScaleRemakesThePicturesOfTheActiveSet) {
     const QString path = WriteCustomSet();
     for (const bool custom : {false, true}) {
         SCOPED_TRACE(custom ? "custom set" : "Pipes");
@@ -207,9 +214,9 @@ TEST_F(ScaledCanvasTest, AChangeOfScaleRemakesThePicturesOfTheActiveSet) {
         host_->scale = 2;
         host_->SetDisplaySize(MapWidth * CurrentTileSet.TileWidth,
                               MapHeight * CurrentTileSet.TileHeight);
-        ScaleTileSetImages();
+        EXPECT_TRUE(ScaleTileSetImages().isEmpty());
         DisplayPaint();
-        EXPECT_EQ(host_->canvas, expected);
+        EXPECT_EQ(host_->Picture(), expected);
         EXPECT_EQ(host_->images.TileAtlas.devicePixelRatio(), 2);
     }
 }

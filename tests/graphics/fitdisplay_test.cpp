@@ -46,7 +46,6 @@ TEST_F(FitDisplayTest, TenByTenFitsExactly) {
     TestWindowHost& host = MakeHost();
     FitDisplay(10, 10);
     EXPECT_EQ(host.display->size(), QSize(320, 320));
-    EXPECT_EQ(host.canvas.size(), QSize(320, 320));
     EXPECT_EQ(host.ScrollBoxClientSize(), QSize(320, 320));
     EXPECT_EQ(host.sizeLabel->text(), QStringLiteral("10 x 10"));
     ExpectCentred(host);
@@ -95,7 +94,6 @@ TEST_F(FitDisplayTest, TilesWithoutAreaGiveAnEmptyDisplay) {
     TestWindowHost& host = MakeHost();
     FitDisplay(5, 5);
     EXPECT_EQ(host.display->size(), QSize(0, 160));
-    EXPECT_TRUE(host.canvas.isNull());
     EXPECT_EQ(host.ScrollBoxClientSize().height(), 160);
     ExpectLimitedToCurrentSize(host);
 }

@@ -1,6 +1,9 @@
 #include "tests/graphics/testwindowhost.h"
 
+#include "graphics/renderer.h"
+
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
@@ -10,6 +13,7 @@
 namespace tubix {
 
 TestWindowHost::TestWindowHost(QSize minimumSize) {
+    view.Changed = [this](const QRect& cells) { changes.push_back(CellsArea(cells)); };
     scrollBox = new QScrollArea(&window);
     scrollBox->setFrameShape(QFrame::NoFrame);
     scrollBox->setBackgroundRole(QPalette::Dark);
@@ -35,9 +39,14 @@ QSize TestWindowHost::FrameExtra() const {
 
 void TestWindowHost::SetDisplaySize(int width, int height) {
     display->resize(width, height);
-    canvas = QImage(width * scale, height * scale, QImage::Format_RGB32);
-    canvas.setDevicePixelRatio(scale);
-    canvas.fill(Qt::black);
+}
+
+QImage TestWindowHost::Picture() const {
+    QImage picture(display->size() * scale, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(scale);
+    QPainter painter(&picture);
+    PaintBoard(painter, display->rect(), view, images);
+    return picture;
 }
 
 void TestWindowHost::ResizeWindow(int width, int height) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/boardview.h"
 #include "graphics/graphicshost.h"
 
 #include <QLabel>
@@ -11,7 +12,7 @@
 namespace tubix {
 
 // A small real main window for the graphics: a black scroll area holding the display surface
-// above a status bar, with size limits, a canvas and a record of everything asked of it.
+// above a status bar, with size limits, the board's view and a record of everything asked of it.
 class TestWindowHost : public GraphicsHost {
   public:
     struct Message {
@@ -23,9 +24,8 @@ class TestWindowHost : public GraphicsHost {
     explicit TestWindowHost(QSize minimumSize = {100, 150});
 
     TileImages& Images() override { return images; }
-    QImage& Canvas() override { return canvas; }
-    int CanvasScale() override { return scale; }
-    void CanvasChanged(const QRect& area) override { changes.push_back(area); }
+    BoardView& View() override { return view; }
+    int PictureScale() override { return scale; }
     void SetDisplaySize(int width, int height) override;
     bool MarksShown() override { return marksShown; }
     void SetMarksShown(bool shown) override { marksShown = shown; }
@@ -40,6 +40,9 @@ class TestWindowHost : public GraphicsHost {
     void ShowErrorMessage(const QString& text, const QString& caption) override;
 
     QSize FrameExtra() const;
+    // What a display of the window's size shows of the board: the board painted from the view at
+    // the picture scale, whose device pixel ratio it has.
+    QImage Picture() const;
 
     QMainWindow window;
     QScrollArea* scrollBox = nullptr;
@@ -48,7 +51,8 @@ class TestWindowHost : public GraphicsHost {
 
     TileImages images;
     int scale = 1;
-    QImage canvas;
+    BoardView view;
+    // The parts of the board, in logical pixels, that the view reported changed.
     std::vector<QRect> changes;
     bool marksShown = false;
     int checkedItem = -2; // -2: nothing checked yet

@@ -1,5 +1,6 @@
 #include "core/board.h"
 #include "graphics/imagefiles.h"
+#include "graphics/renderer.h"
 #include "graphics/tilesets.h"
 #include "settings/registryio.h"
 #include "tests/graphics/bmpfiles.h"
@@ -129,7 +130,8 @@ TEST_F(TileSetsTest, BareImageNamesAreFoundBesideTheSetFile) {
     EXPECT_EQ(StoredCustomTileSet(), passed);
     EXPECT_EQ(host().checkedItem, CustomTileSet);
     EXPECT_EQ(host().display->size(), QSize(250, 150));
-    EXPECT_EQ(host().canvas.pixel(0, 0), atlas.pixel(0, 0));
+    DrawMap();
+    EXPECT_EQ(host().Picture().pixel(0, 0), atlas.pixel(0, 0));
     ASSERT_TRUE(QFile::exists(setPath));
 }
 
@@ -419,21 +421,66 @@ TEST_F(TileSetsTest, EveryBuiltInSetHasPicturesOfItsSizes) {
         EXPECT_EQ(host().images.TileAtlas.size(), QSize(4 * info.TileWidth, 4 * info.TileHeight));
         EXPECT_EQ(host().images.MarkImage.size(), QSize(info.MarkWidth, info.MarkHeight));
         EXPECT_EQ(host().display->size(), QSize(5 * info.TileWidth, 5 * info.TileHeight));
-        // The board is drawn at once: cell (0, 0) shows its tile.
+        // The board is shown at once: cell (0, 0) shows its tile.
         const QImage& atlas = host().images.TileAtlas;
-        EXPECT_EQ(host().canvas.copy(0, 0, info.TileWidth, info.TileHeight),
+        const QImage shown = host().Picture();
+        EXPECT_EQ(shown.copy(0, 0, info.TileWidth, info.TileHeight),
                   atlas.copy(0, 0, info.TileWidth, info.TileHeight));
         // The marks of the cross's four open ends are drawn without their lime background.
         EXPECT_NE(
-            host().canvas.copy(2 * info.TileWidth, 2 * info.TileHeight, info.TileWidth,
-                               info.TileHeight),
+            shown.copy(2 * info.TileWidth, 2 * info.TileHeight, info.TileWidth, info.TileHeight),
             atlas.copy(3 * info.TileWidth, 3 * info.TileHeight, info.TileWidth, info.TileHeight));
         int lime = 0;
-        for (int y = 0; y < host().canvas.height(); ++y)
-            for (int x = 0; x < host().canvas.width(); ++x)
-                lime += host().canvas.pixel(x, y) == Lime;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                lime += shown.pixel(x, y) == Lime;
         EXPECT_EQ(lime, 0);
     }
+}
+
+// A set whose pictures cannot be had at the screen's scale is reported, and the game goes back to
+// Pipes, at once when it is chosen or when the window moves to that screen: never a board drawn
+// from half a set, never a crash. A 1024-pixel atlas at 900 % would take 324 MB, more than any
+// picture of a tile set is enlarged to; the refusal allocates nothing.
+TEST_F(TileSetsTest, PicturesTooLargeForTheScreenFallBackToPipes) {
+    const QString huge =
+        WriteSet(QStringLiteral("huge"), SavedBmp(Picture(1024, 1024)), SavedBmp(Picture(20, 10)));
+    const QString tooLarge =
+        Failure + QStringLiteral("\nNot enough memory to draw the pictures at 900 %.");
+    WriteRegString(SettingsKey, QStringLiteral("CustomTileSet"), QStringLiteral("previous.set"));
+
+    host().scale = 9;
+    LoadCustomTileSet(huge);
+    ASSERT_EQ(host().messages.size(), 1u);
+    EXPECT_EQ(host().messages[0].Text, tooLarge);
+    EXPECT_EQ(host().messages[0].Caption, QStringLiteral("Error!"));
+    EXPECT_EQ(CurrentTileSet, BuiltInTileSets[PipesTileSet]);
+    EXPECT_EQ(host().images.TileAtlas, LoadBuiltInImage(1, 9));
+    EXPECT_EQ(StoredTileSet(), PipesTileSet);
+    EXPECT_EQ(StoredCustomTileSet(), QStringLiteral("previous.set"));
+
+    host().scale = 1;
+    host().messages.clear();
+    LoadCustomTileSet(huge);
+    ASSERT_TRUE(host().messages.empty());
+    host().scale = 9;
+    const QString failure = ScaleTileSetImages();
+    EXPECT_EQ(failure, tooLarge);
+    EXPECT_TRUE(host().images.TileAtlas.isNull());
+    FallBackToPipes(failure);
+    ASSERT_EQ(host().messages.size(), 1u);
+    EXPECT_EQ(host().messages[0].Text, tooLarge);
+    EXPECT_EQ(CurrentTileSet, BuiltInTileSets[PipesTileSet]);
+    EXPECT_EQ(host().checkedItem, PipesTileSet);
+    EXPECT_EQ(StoredTileSet(), PipesTileSet);
+
+    // At a scale it fits, the set is drawn as it is.
+    host().scale = 3;
+    host().messages.clear();
+    LoadCustomTileSet(huge);
+    EXPECT_TRUE(host().messages.empty());
+    EXPECT_EQ(host().images.TileAtlas.size(), QSize(3072, 3072));
+    EXPECT_TRUE(ScaleTileSetImages().isEmpty());
 }
 
 TEST_F(TileSetsTest, SelectingABuiltInSetStoresItAndRefits) {

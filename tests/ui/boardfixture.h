@@ -39,9 +39,18 @@ class BoardTest : public MainFormTest {
             QTest::keyClick(MainForm->windowHandle(), key, modifiers);
     }
 
-    // The board's picture as the player sees it: the canvas with whatever is drawn over it.
+    // The board's picture as the player sees it.
     static QImage Shown() {
         return MainForm->Display->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The board's picture without the locks and the keyboard's frame: what they are drawn over.
+    static QImage Underneath() {
+        BoardView plain = MainForm->View();
+        plain.Changed = nullptr;
+        plain.SetLockedCells({});
+        plain.SetFrameShown(false);
+        return PaintedBoard(plain);
     }
 
     static QRect CellRect(QPoint cell) {
@@ -50,12 +59,12 @@ class BoardTest : public MainFormTest {
         return {cell.x() * width, cell.y() * height, width, height};
     }
 
-    // The cells, column by column, where the display's picture differs from the canvas: those
-    // that something is drawn over.
+    // The cells, column by column, where the display's picture differs from the board's picture
+    // without locks and frame: those that a lock or the frame is drawn over.
     static std::vector<QPoint> CellsDrawnOver() {
         const QImage shown = Shown();
-        const QImage canvas = MainForm->Display->Canvas().convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(shown.size(), canvas.size());
+        const QImage underneath = Underneath();
+        EXPECT_EQ(shown.size(), underneath.size());
         std::vector<QPoint> cells;
         for (int c = 0; c < MapWidth; ++c)
             for (int r = 0; r < MapHeight; ++r) {
@@ -63,7 +72,7 @@ class BoardTest : public MainFormTest {
                 bool differs = false;
                 for (int y = cell.top(); y <= cell.bottom() && !differs; ++y)
                     for (int x = cell.left(); x <= cell.right() && !differs; ++x)
-                        differs = shown.pixel(x, y) != canvas.pixel(x, y);
+                        differs = shown.pixel(x, y) != underneath.pixel(x, y);
                 if (differs) cells.emplace_back(c, r);
             }
         return cells;

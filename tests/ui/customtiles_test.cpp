@@ -48,14 +48,15 @@ class CustomTilesTest : public MainFormTest {
 TEST_F(CustomTilesTest, ACancelledDialogChangesNothing) {
     StoreInteger("TileSet", 3);
     Start();
-    const QImage canvas = MainForm->Display->Canvas().copy();
+    const auto shown = [] { return MainForm->Display->grab().toImage(); };
+    const QImage before = shown();
     ChooseInDialog({});
     MainForm->mtCustom->trigger();
     EXPECT_TRUE(MainForm->mtRoads->isChecked());
     EXPECT_FALSE(MainForm->mtCustom->isChecked());
     EXPECT_EQ(CurrentTileSet, BuiltInTileSets[3]);
     EXPECT_EQ(StoredInteger("TileSet"), 3);
-    EXPECT_EQ(MainForm->Display->Canvas(), canvas);
+    EXPECT_EQ(shown(), before);
 }
 
 TEST_F(CustomTilesTest, AChosenSetIsLoadedStoredAndRestoredAtTheNextStart) {
@@ -66,7 +67,7 @@ TEST_F(CustomTilesTest, AChosenSetIsLoadedStoredAndRestoredAtTheNextStart) {
     EXPECT_TRUE(MainForm->mtCustom->isChecked());
     EXPECT_EQ(CurrentTileSet.TileWidth, 24);
     EXPECT_EQ(MainForm->Display->size(), QSize(120, 120));
-    EXPECT_EQ(MainForm->Display->Canvas().pixel(60, 60), qRgb(40, 90, 160));
+    EXPECT_EQ(MainForm->Display->grab().toImage().pixel(60, 60), qRgb(40, 90, 160));
     EXPECT_EQ(StoredInteger("TileSet"), -1);
     EXPECT_EQ(ReadRegString(SettingsKey, "CustomTileSet", ""), path);
 

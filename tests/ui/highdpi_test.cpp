@@ -39,17 +39,18 @@ class HighDpiTest : public MainFormTest {
         QApplication::processEvents();
     }
 
-    // Every cell of the canvas shows the tile of its piece in the Pipes artwork of `drawn`.
+    // Every cell of the board as the display paints it shows the tile of its piece in the Pipes
+    // artwork of `drawn`.
     static void ExpectPipesTilesAt(int drawn) {
-        const QImage& canvas = MainForm->Display->Canvas();
+        const QImage board = PaintedBoard(MainForm->View());
         const QImage atlas =
             QImage(BuiltInBitmapPath(1, drawn)).convertToFormat(QImage::Format_RGB32);
         const int tile = 32 * drawn;
-        ASSERT_EQ(canvas.size(), QSize(MapWidth, MapHeight) * tile);
+        ASSERT_EQ(board.size(), QSize(MapWidth, MapHeight) * tile);
         for (int column = 0; column < MapWidth; ++column)
             for (int row = 0; row < MapHeight; ++row) {
                 const int mask = TileMap[column][row];
-                ASSERT_EQ(canvas.copy(column * tile, row * tile, tile, tile),
+                ASSERT_EQ(board.copy(column * tile, row * tile, tile, tile),
                           atlas.copy(mask % 4 * tile, mask / 4 * tile, tile, tile))
                     << "cell " << column << ", " << row;
             }
@@ -65,15 +66,15 @@ TEST_F(HighDpiTest, TheScreensAreTheOnesTheseTestsNeed) {
 TEST_F(HighDpiTest, AtRatioTwoTheBoardIsDrawnFromTheArtworkOfTwiceTheResolution) {
     Start();
     Show();
-    EXPECT_EQ(MainForm->Display->CanvasScale(), 2);
+    EXPECT_EQ(MainForm->Display->PictureScale(), 2);
     // Every size the game and the window use stays in logical pixels.
     EXPECT_EQ(MainForm->Display->size(), QSize(160, 160));
     EXPECT_EQ(MainForm->ScrollBox->viewport()->size(), QSize(160, 160));
     ExpectPipesTilesAt(2);
-    // What the screen shows is the canvas pixel for pixel.
+    // What the screen shows is the board drawn from that artwork pixel for pixel.
     const QImage shown = MainForm->Display->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.size(), QSize(320, 320));
-    EXPECT_EQ(shown, MainForm->Display->Canvas());
+    EXPECT_EQ(shown, PaintedBoard(MainForm->View()));
 }
 
 TEST_F(HighDpiTest, AClickAtRatioTwoTurnsTheCellUnderTheMouse) {
@@ -95,14 +96,14 @@ TEST_F(HighDpiTest, AMoveToAScreenOfAnotherRatioDrawsTheBoardAnewAtThatRatio) {
     Start();
     Show();
     MoveToScreen("Single");
-    EXPECT_EQ(MainForm->Display->CanvasScale(), 1);
-    EXPECT_EQ(MainForm->Display->Canvas().devicePixelRatio(), 1);
+    EXPECT_EQ(MainForm->Display->PictureScale(), 1);
+    EXPECT_EQ(MainForm->Images().TileAtlas.devicePixelRatio(), 1);
     ExpectPipesTilesAt(1);
     EXPECT_EQ(MainForm->Display->size(), QSize(160, 160));
 
     // Between two drawn scales the larger one is taken and shown scaled down.
     MoveToScreen("Tween");
-    EXPECT_EQ(MainForm->Display->CanvasScale(), 2);
+    EXPECT_EQ(MainForm->Display->PictureScale(), 2);
     ExpectPipesTilesAt(2);
     const QImage shown = MainForm->Display->grab().toImage();
     EXPECT_EQ(shown.size(), QSize(240, 240));
@@ -114,9 +115,10 @@ TEST_F(HighDpiTest, AMoveToAScreenOfAnotherRatioDrawsTheBoardAnewAtThatRatio) {
     MainForm->mgMarkEnds->trigger();
     MoveToScreen("Single");
     EXPECT_TRUE(MainForm->mgMarkEnds->isChecked());
-    const QImage marked = MainForm->Display->Canvas().copy();
+    const QImage marked = PaintedBoard(MainForm->View());
+    EXPECT_EQ(marked.devicePixelRatio(), 1);
     MainForm->mgMarkEnds->trigger();
-    EXPECT_NE(MainForm->Display->Canvas(), marked);
+    EXPECT_NE(PaintedBoard(MainForm->View()), marked);
     ExpectPipesTilesAt(1);
 }
 

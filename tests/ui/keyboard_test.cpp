@@ -27,7 +27,7 @@ namespace {
 class KeyboardTest : public BoardTest {
   protected:
     // The cell that the shown cursor frames: the one cell where the display's picture differs
-    // from the canvas. Empty when the picture is the canvas.
+    // from the board's. Empty when the picture is the board's.
     static std::optional<QPoint> CursorCell() {
         const std::vector<QPoint> cells = CellsDrawnOver();
         EXPECT_LE(cells.size(), 1u) << "drawn beyond one cell";
@@ -39,11 +39,11 @@ class KeyboardTest : public BoardTest {
 TEST_F(KeyboardTest, TheCursorIsHiddenUntilTheFirstKeyAndThenMovesFromTheTopLeftCell) {
     StartWithSize(5, 5);
     EXPECT_EQ(CursorCell(), std::nullopt);
-    const QImage canvas = MainForm->Display->Canvas().copy();
+    const QImage board = Shown();
     Press(Qt::Key_Right);
     EXPECT_EQ(CursorCell(), QPoint(1, 0));
-    // Drawn over the board, never into its picture; the board and the clock stay as they were.
-    EXPECT_EQ(MainForm->Display->Canvas(), canvas);
+    // The board and the clock stay as they were.
+    EXPECT_EQ(Underneath(), board);
     EXPECT_FALSE(ClockRunning);
     EXPECT_EQ(MainForm->StatusPanels[0]->text(), "---");
 }
@@ -79,11 +79,11 @@ TEST_P(KeyTurns, TurnTheSameWayWithOrWithoutSwitchedButtons) {
     Press(Qt::Key_Space, GetParam().modifiers);
     ASSERT_EQ(TurnedCells(), std::vector<QPoint>{QPoint(2, 1)});
     EXPECT_EQ(TileMap[2][1], GetParam().turned);
-    // The canvas shows the turned piece as a click would have drawn it.
+    // The board shows the turned piece as a click would have drawn it.
     const QImage& atlas = MainForm->Images().TileAtlas;
     const QRect cell = CellRect({2, 1});
     const PixelRect source = TileSourceRect(atlas, cell.width(), cell.height(), GetParam().turned);
-    EXPECT_EQ(MainForm->Display->Canvas().copy(cell),
+    EXPECT_EQ(Underneath().copy(cell),
               atlas.copy(source.Left, source.Top, cell.width(), cell.height())
                   .convertToFormat(QImage::Format_RGB32));
 }
@@ -155,19 +155,19 @@ TEST_F(KeyboardTest, TheKeypadsArrowsMoveToo) {
 
 TEST_F(KeyboardTest, WhileTheMarksAreShownOnlyAKeyTurnRemovesThemAndTurnsNothing) {
     StartWithSize(5, 5);
-    const QImage unmarked = MainForm->Display->Canvas().copy();
+    const QImage unmarked = Underneath();
     Press(Qt::Key_F3);
     ASSERT_TRUE(MainForm->mgMarkEnds->isChecked());
-    const QImage marked = MainForm->Display->Canvas().copy();
+    const QImage marked = Underneath();
     Press(Qt::Key_Right);
     Press(Qt::Key_End);
     EXPECT_TRUE(MainForm->mgMarkEnds->isChecked());
-    EXPECT_EQ(MainForm->Display->Canvas(), marked);
+    EXPECT_EQ(Underneath(), marked);
 
     const int piece = TileMap[4][0];
     Press(Qt::Key_Space);
     EXPECT_FALSE(MainForm->mgMarkEnds->isChecked());
-    EXPECT_EQ(MainForm->Display->Canvas(), unmarked);
+    EXPECT_EQ(Underneath(), unmarked);
     EXPECT_EQ(TileMap[4][0], piece);
     EXPECT_FALSE(ClockRunning);
 
@@ -358,7 +358,7 @@ TEST_F(KeyboardTest, TheCursorReadsOnEveryTileSet) {
         QApplication::processEvents();
         const QRect cell = CellRect({1, 1});
         const QImage shown = Shown();
-        const QImage& canvas = MainForm->Display->Canvas();
+        const QImage underneath = Underneath();
         // Across the top and the left edge, up to a quarter of the tile deep, away from the
         // corners, where the lines of the two sides meet.
         const int depth = std::max(3, cell.width() / 4);
@@ -367,10 +367,10 @@ TEST_F(KeyboardTest, TheCursorReadsOnEveryTileSet) {
             for (int d = 0; d < depth; ++d) {
                 const QPoint t(cell.left() + along, cell.top() + d);
                 const QPoint l(cell.left() + d, cell.top() + along);
-                top = std::max(top,
-                               std::abs(brightness(shown.pixel(t)) - brightness(canvas.pixel(t))));
-                left = std::max(left,
-                                std::abs(brightness(shown.pixel(l)) - brightness(canvas.pixel(l))));
+                top = std::max(
+                    top, std::abs(brightness(shown.pixel(t)) - brightness(underneath.pixel(t))));
+                left = std::max(
+                    left, std::abs(brightness(shown.pixel(l)) - brightness(underneath.pixel(l))));
             }
             EXPECT_GE(std::min(top, left), 100) << "set " << set << " at " << along;
         }

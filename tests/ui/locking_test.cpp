@@ -59,13 +59,11 @@ class LockingTest : public BoardTest {
 
 TEST_F(LockingTest, CtrlClickLocksAPieceAndAgainUnlocksIt) {
     StartWithStubs(5, 5);
-    const QImage canvas = MainForm->Display->Canvas().copy();
     CtrlClick({3, 2});
     EXPECT_EQ(CellsDrawnOver(), std::vector<QPoint>{QPoint(3, 2)});
     CtrlClick({1, 4});
     EXPECT_EQ(CellsDrawnOver(), (std::vector<QPoint>{QPoint(1, 4), QPoint(3, 2)}));
-    // Drawn over the board, never into its picture.
-    EXPECT_EQ(MainForm->Display->Canvas(), canvas);
+    EXPECT_EQ(MainForm->View().LockedCells(), (QList<QPoint>{{1, 4}, {3, 2}}));
     CtrlClick({3, 2});
     EXPECT_EQ(CellsDrawnOver(), std::vector<QPoint>{QPoint(1, 4)});
     ExpectNothingHappened();
@@ -174,15 +172,15 @@ class MarksOverALockedPiece : public LockingTest,
 TEST_P(MarksOverALockedPiece, AreRemovedByItsClickOrKeyTurn) {
     const bool byKey = GetParam();
     StartWithStubs(5, 5);
-    const QImage unmarked = MainForm->Display->Canvas().copy();
+    const QImage unmarked = Underneath();
     Press(Qt::Key_L);
     Press(Qt::Key_F3);
     ASSERT_TRUE(MainForm->mgMarkEnds->isChecked());
-    ASSERT_NE(MainForm->Display->Canvas(), unmarked);
+    ASSERT_NE(Underneath(), unmarked);
     const auto turn = [byKey] { byKey ? Press(Qt::Key_Space) : Click({0, 0}); };
     turn();
     EXPECT_FALSE(MainForm->mgMarkEnds->isChecked());
-    EXPECT_EQ(MainForm->Display->Canvas(), unmarked);
+    EXPECT_EQ(Underneath(), unmarked);
     turn();
     ExpectNothingHappened();
     EXPECT_EQ(CellsDrawnOver(), std::vector<QPoint>{QPoint(0, 0)});
@@ -194,10 +192,10 @@ INSTANTIATE_TEST_SUITE_P(Ways, MarksOverALockedPiece, ::testing::Values(false, t
 TEST_F(LockingTest, ALockWhileTheEndsAreMarkedLeavesTheMarks) {
     StartWithStubs(5, 5);
     Press(Qt::Key_F3);
-    const QImage marked = MainForm->Display->Canvas().copy();
+    const QImage marked = Underneath();
     CtrlClick({4, 4});
     EXPECT_TRUE(MainForm->mgMarkEnds->isChecked());
-    EXPECT_EQ(MainForm->Display->Canvas(), marked);
+    EXPECT_EQ(Underneath(), marked);
     EXPECT_EQ(CellsDrawnOver(), std::vector<QPoint>{QPoint(4, 4)});
 }
 
@@ -292,13 +290,13 @@ TEST_F(LockingTest, TheLockReadsOnEveryTileSet) {
         QApplication::processEvents();
         const QRect cell = CellRect({1, 1});
         const QImage shown = Shown().copy(cell);
-        const QImage canvas = MainForm->Display->Canvas().copy(cell);
+        const QImage underneath = Underneath().copy(cell);
         const int corner = cell.width() / 4;
         int dimmed = 0;
         int boltContrast[2][2] = {};
         for (int y = 0; y < cell.height(); ++y)
             for (int x = 0; x < cell.width(); ++x) {
-                const int before = qGray(canvas.pixel(x, y));
+                const int before = qGray(underneath.pixel(x, y));
                 const int after = qGray(shown.pixel(x, y));
                 const bool left = x < corner, right = x >= cell.width() - corner;
                 const bool top = y < corner, bottom = y >= cell.height() - corner;

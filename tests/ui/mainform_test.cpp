@@ -213,20 +213,21 @@ TEST_F(MainFormTest, MarkEndsTwiceAndAClickThatRemovesThem) {
     MainForm->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
     QApplication::processEvents();
-    const QImage before = MainForm->Display->Canvas().copy();
+    const auto shown = [] { return MainForm->Display->grab().toImage(); };
+    const QImage before = shown();
     MainForm->mgMarkEnds->trigger();
     EXPECT_TRUE(MainForm->mgMarkEnds->isChecked());
-    EXPECT_NE(MainForm->Display->Canvas(), before);
+    EXPECT_NE(shown(), before);
     MainForm->mgMarkEnds->trigger();
     EXPECT_FALSE(MainForm->mgMarkEnds->isChecked());
-    EXPECT_EQ(MainForm->Display->Canvas(), before);
+    EXPECT_EQ(shown(), before);
 
     MainForm->mgMarkEnds->trigger();
     const int cell = TileMap[0][0];
     QTest::mouseClick(MainForm->Display, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(MainForm->mgMarkEnds->isChecked());
     EXPECT_EQ(TileMap[0][0], cell);
-    EXPECT_EQ(MainForm->Display->Canvas(), before);
+    EXPECT_EQ(shown(), before);
     QTest::mouseClick(MainForm->Display, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(TileMap[0][0], RotateMaskClockwise(cell));
 }

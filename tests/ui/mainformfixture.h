@@ -2,14 +2,18 @@
 
 #include "core/board.h"
 #include "core/game.h"
+#include "graphics/boardview.h"
+#include "graphics/renderer.h"
 #include "graphics/tilesets.h"
 #include "hiscores/hiscores.h"
 #include "settings/registryio.h"
+#include "ui/display.h"
 #include "ui/forms.h"
 #include "ui/mainform.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -56,6 +60,17 @@ class MainFormTest : public ::testing::Test {
     }
     static void StoreInteger(const char* name, int value) {
         WriteRegInteger(SettingsKey, QString::fromLatin1(name), value);
+    }
+
+    // The board as the display paints it from `view`, at the display's picture scale: what a
+    // screen between two scales shows scaled down.
+    static QImage PaintedBoard(const BoardView& view) {
+        const int scale = MainForm->PictureScale();
+        QImage picture(MainForm->Display->size() * scale, QImage::Format_RGB32);
+        picture.setDevicePixelRatio(scale);
+        QPainter painter(&picture);
+        PaintBoard(painter, MainForm->Display->rect(), view, MainForm->Images());
+        return picture;
     }
 
     // Runs `action` on the modal window that the next blocking call opens, once it is open.

@@ -1,0 +1,284 @@
+// Measures what a big board costs against a small one, under a private X server of 3840 x 2160
+// with no window manager: a start on a 50 x 50 board against a start on 5 x 5 with the same tile
+// set, the two taking turns so that a change in the machine's load touches them alike. For each
+// start: the time from process start to the first painted frame and the peak resident memory
+// then (VmHWM, a quarter of a second after the frame). The sets: Marbles at scale 3, and a set of
+// our own with a 1024-pixel atlas and a 1024-pixel mark, written here at run time, at scales 1, 2
+// and 3 (QT_SCALE_FACTOR). On the 50 x 50 starts with that set the bench then presses F3 and
+// times the marks' frame, and presses End, which scrolls the board across its whole width to the
+// row's last cell, and times that frame; the peak memory after each. Usage:
+// tubix_bigboard_bench PROGRAM [RUNS]
+#include "startup/spawn.h"
+#include "startup/xwatch.h"
+
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <unistd.h>
+
+namespace startup {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto Patience = std::chrono::seconds(30);
+// The part of the window watched for a frame: its middle, which the board covers at every size.
+constexpr int Patch = 64;
+
+struct Sample {
+    double frameMs = 0;
+    double peakMiB = 0;
+    double marksMs = 0;
+    double marksPeakMiB = 0;
+    double scrollMs = 0;
+    double scrollPeakMiB = 0;
+};
+
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// VmHWM of a process, in MiB.
+double PeakResidentMiB(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+void Put16(std::ofstream& file, std::uint16_t value) {
+    file.put(static_cast<char>(value & 0xFF)).put(static_cast<char>(value >> 8));
+}
+void Put32(std::ofstream& file, std::uint32_t value) {
+    Put16(file, static_cast<std::uint16_t>(value & 0xFFFF));
+    Put16(file, static_cast<std::uint16_t>(value >> 16));
+}
+
+// A 24-bit Windows bitmap of `side` x `side` pixels, each 0xRRGGBB from `colour`.
+template <typename Colour>
+void WriteBitmap(const std::filesystem::path& path, int side, Colour colour) {
+    std::ofstream file(path, std::ios::binary);
+    const std::uint32_t row = static_cast<std::uint32_t>(side) * 3; // a multiple of four
+    file.put('B').put('M');
+    Put32(file, 54 + row * side);
+    Put32(file, 0);
+    Put32(file, 54);
+    Put32(file, 40);
+    Put32(file, side);
+    Put32(file, side);
+    Put16(file, 1);
+    Put16(file, 24);
+    for (int i = 0; i < 6; ++i)
+        Put32(file, 0);
+    std::vector<char> line(row);
+    for (int y = side - 1; y >= 0; --y) {
+        for (int x = 0; x < side; ++x) {
+            const std::uint32_t rgb = colour(x, y);
+            line[x * 3] = static_cast<char>(rgb & 0xFF);
+            line[x * 3 + 1] = static_cast<char>((rgb >> 8) & 0xFF);
+            line[x * 3 + 2] = static_cast<char>(rgb >> 16);
+        }
+        file.write(line.data(), row);
+    }
+}
+
+// A tile set of our own, as large as one may be: sixteen tiles of 256 pixels, each a coloured
+// ground with its pipe ends as bars from the middle, and a mark of 1024 pixels, a round blot on
+// the lime key. Returns the path of its ".set" file.
+std::filesystem::path WriteLargeSet(const std::filesystem::path& folder) {
+    constexpr int Tile = 256;
+    WriteBitmap(folder / "atlas.bmp", 4 * Tile, [](int x, int y) -> std::uint32_t {
+        const int mask = y / Tile * 4 + x / Tile;
+        const int u = x % Tile - Tile / 2;
+        const int v = y % Tile - Tile / 2;
+        const bool bar = (std::abs(u) < 24 && ((mask & 1 && v < 0) || (mask & 4 && v > 0))) ||
+                         (std::abs(v) < 24 && ((mask & 2 && u > 0) || (mask & 8 && u < 0))) ||
+                         (std::abs(u) < 24 && std::abs(v) < 24 && mask != 0);
+        if (bar) return 0xD0A040;
+        return static_cast<std::uint32_t>(0x203040 + (mask * 9 << 16) + ((x + y) % 32));
+    });
+    WriteBitmap(folder / "mark.bmp", 1024, [](int x, int y) -> std::uint32_t {
+        const int u = x - 512;
+        const int v = y - 512;
+        return u * u + v * v < 400 * 400 ? 0xE02020 + static_cast<std::uint32_t>((x / 8) % 64)
+                                         : 0x00FF00;
+    });
+    const std::filesystem::path set = folder / "large.set";
+    std::ofstream(set) << "[Files]\nTileset=atlas.bmp\nMark=mark.bmp\n";
+    return set;
+}
+
+// One start: the board's size, the tile set (a built-in's number, or -1 for `customSet`), the
+// scale, and whether the marks and a scroll are timed after the first frame.
+struct Start {
+    int size = 5;
+    int tileSet = 0;
+    int scale = 1;
+    bool marksAndScroll = false;
+};
+
+std::string Dword(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(value));
+    return text;
+}
+
+// Waits until the middle of the window differs from `before` (or, without `before`, until it is
+// painted); returns when it did, or nothing after the patience ran out.
+std::optional<Clock::time_point> WaitForFrame(XWatch& watch, Window window, int width, int height,
+                                              const std::vector<unsigned long>* before) {
+    const Clock::time_point deadline = Clock::now() + Patience;
+    while (Clock::now() < deadline) {
+        const std::vector<unsigned long> pixels =
+            watch.Pixels(window, width / 2 - Patch / 2, height / 2 - Patch / 2, Patch, Patch);
+        if (before ? !pixels.empty() && pixels != *before : IsPainted(pixels)) return Clock::now();
+        usleep(200);
+    }
+    return std::nullopt;
+}
+
+std::optional<Sample> Measure(XWatch& watch, const Start& how, const std::string& program,
+                              const std::string& display, const std::filesystem::path& customSet) {
+    char pattern[] = "/tmp/tubix-bigboard-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern);
+    std::filesystem::create_directories(folder / "config/Quillfen");
+    {
+        std::ofstream settings(folder / "config/Quillfen/Tubix.conf");
+        settings << "\"TileSet\"=dword:" << Dword(how.tileSet) << "\n"
+                 << "\"TileMapWidth\"=dword:" << Dword(how.size) << "\n"
+                 << "\"TileMapHeight\"=dword:" << Dword(how.size) << "\n"
+                 << "\"PlaySounds\"=dword:00000000\n";
+        if (how.tileSet < 0) settings << "\"CustomTileSet\"=\"" << customSet.string() << "\"\n";
+    }
+    Environment environment = CurrentEnvironment();
+    environment.erase("QT_QPA_PLATFORM");
+    environment["DISPLAY"] = display;
+    environment["XDG_CONFIG_HOME"] = (folder / "config").string();
+    environment["XDG_RUNTIME_DIR"] = folder.string();
+    environment["QT_SCALE_FACTOR"] = std::to_string(how.scale);
+
+    const Clock::time_point start = Clock::now();
+    const pid_t process = Spawn({program}, environment);
+    std::optional<Sample> result;
+    if (const std::optional<Window> window = watch.WaitForMap("Tubix", start + Patience)) {
+        int width = 0, height = 0;
+        watch.Pixels(*window, 0, 0, 1, 1, &width, &height);
+        if (const auto frame = WaitForFrame(watch, *window, width, height, nullptr)) {
+            Sample sample;
+            sample.frameMs = std::chrono::duration<double, std::milli>(*frame - start).count();
+            std::this_thread::sleep_for(250ms);
+            sample.peakMiB = PeakResidentMiB(process);
+            bool complete = true;
+            if (how.marksAndScroll) {
+                const auto timeKey = [&](KeySym key, double& ms, double& peak) {
+                    const std::vector<unsigned long> before = watch.Pixels(
+                        *window, width / 2 - Patch / 2, height / 2 - Patch / 2, Patch, Patch);
+                    const Clock::time_point pressed = Clock::now();
+                    watch.PressKey(*window, key);
+                    const auto shown = WaitForFrame(watch, *window, width, height, &before);
+                    if (!shown) return false;
+                    ms = std::chrono::duration<double, std::milli>(*shown - pressed).count();
+                    std::this_thread::sleep_for(250ms);
+                    peak = PeakResidentMiB(process);
+                    return true;
+                };
+                complete = timeKey(XK_F3, sample.marksMs, sample.marksPeakMiB) &&
+                           timeKey(XK_End, sample.scrollMs, sample.scrollPeakMiB);
+            }
+            if (complete) result = sample;
+        }
+    }
+    Stop(process);
+    std::filesystem::remove_all(folder);
+    return result;
+}
+
+double Median(std::vector<Sample> samples, double Sample::*field) {
+    std::sort(samples.begin(), samples.end(),
+              [field](const Sample& a, const Sample& b) { return a.*field < b.*field; });
+    return samples[samples.size() / 2].*field;
+}
+
+// Runs a big and a small start in turns; prints their medians and the ratios, and, for a big
+// start that times them, the marks and the scroll. False when a run saw no frame.
+bool Compare(XWatch& watch, const std::string& title, const Start& big, const Start& small,
+             const std::string& program, const std::string& display,
+             const std::filesystem::path& customSet, int runs) {
+    std::vector<Sample> bigSamples, smallSamples;
+    for (int i = 0; i < runs; ++i) {
+        const auto b = Measure(watch, big, program, display, customSet);
+        const auto s = Measure(watch, small, program, display, customSet);
+        if (!b || !s) {
+            std::printf("%s: %s start showed no frame within %lld s\n", title.c_str(),
+                        b ? "the small" : "the big", static_cast<long long>(Patience.count()));
+            return false;
+        }
+        bigSamples.push_back(*b);
+        smallSamples.push_back(*s);
+    }
+    const double bigFrame = Median(bigSamples, &Sample::frameMs);
+    const double smallFrame = Median(smallSamples, &Sample::frameMs);
+    const double bigPeak = Median(bigSamples, &Sample::peakMiB);
+    const double smallPeak = Median(smallSamples, &Sample::peakMiB);
+    std::printf("%s (%d runs each, medians)\n", title.c_str(), runs);
+    std::printf("  %2d x %-2d  first frame %8.1f ms   peak %8.1f MiB\n", big.size, big.size,
+                bigFrame, bigPeak);
+    std::printf("  %2d x %-2d  first frame %8.1f ms   peak %8.1f MiB\n", small.size, small.size,
+                smallFrame, smallPeak);
+    std::printf("  big / small: first frame %.2fx, peak memory %.2fx\n", bigFrame / smallFrame,
+                bigPeak / smallPeak);
+    if (big.marksAndScroll)
+        std::printf("  %d x %d, F3: marks shown in %.1f ms, peak %.1f MiB; End: scrolled across "
+                    "in %.1f ms, peak %.1f MiB\n",
+                    big.size, big.size, Median(bigSamples, &Sample::marksMs),
+                    Median(bigSamples, &Sample::marksPeakMiB),
+                    Median(bigSamples, &Sample::scrollMs),
+                    Median(bigSamples, &Sample::scrollPeakMiB));
+    std::fflush(stdout);
+    return true;
+}
+
+} // namespace
+} // namespace startup
+
+int main(int argc, char** argv) {
+    using namespace startup;
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PROGRAM [RUNS]\n", argv[0]);
+        return 2;
+    }
+    const std::string program = std::filesystem::absolute(argv[1]).string();
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    char pattern[] = "/tmp/tubix-largeset-XXXXXX";
+    const std::filesystem::path setFolder = mkdtemp(pattern);
+    const std::filesystem::path customSet = WriteLargeSet(setFolder);
+    pid_t server = -1;
+    const std::string display = StartXServer(&server, "3840x2160x24");
+    bool complete = !display.empty();
+    if (complete) {
+        XWatch watch(display);
+        complete = watch.IsOpen();
+        std::printf("A screen of 3840 x 2160\n");
+        constexpr int Marbles = 0;
+        complete = complete && Compare(watch, "Marbles at scale 3", {50, Marbles, 3, false},
+                                       {5, Marbles, 3, false}, program, display, customSet, runs);
+        for (const int scale : {1, 2, 3}) {
+            const std::string title =
+                "A set of 1024-pixel pictures at scale " + std::to_string(scale);
+            complete = Compare(watch, title, {50, -1, scale, true}, {5, -1, scale, false}, program,
+                               display, customSet, runs) &&
+                       complete;
+        }
+    }
+    Stop(server);
+    std::filesystem::remove_all(setFolder);
+    return complete ? 0 : 1;
+}

@@ -36,7 +36,7 @@ bench: deps
 	$(BENCH_BUILD)/bench/tubix_bench
 	$(BENCH_BUILD)/bench/tubix_startup_bench $(BENCH_BUILD)/tubix $(BENCH_BUILD)/bench/tubix_floor_window
 	$(BENCH_BUILD)/bench/tubix_clock_bench $(BENCH_BUILD)/tubix $(BENCH_BUILD)/bench/tubix_floor_window
-	$(BENCH_BUILD)/bench/tubix_bigboard_bench $(BENCH_BUILD)/tubix
+	$(BENCH_BUILD)/bench/tubix_bigboard_bench $(BENCH_BUILD)/tubix $(BENCH_BUILD)/bench/tubix_floor_window
 
 # Draws the preview sheets of the built-in artwork into preview/ to judge it by, one for each
 # scale the artwork is drawn at.

@@ -1,5 +1,6 @@
 #include "core/board.h"
 #include "core/generator.h"
+#include "graphics/boardview.h"
 #include "graphics/devicescale.h"
 #include "graphics/graphicshost.h"
 #include "graphics/renderer.h"
@@ -17,22 +18,22 @@
 namespace tubix {
 namespace {
 
-// Only what drawing needs: the pictures and a plain canvas at a scale.
-class CanvasHost : public GraphicsHost {
+// A window's worth of the board: what a full repaint of a window that fills a 1920 x 1080 screen
+// paints, in logical pixels.
+constexpr QSize Window(1920, 1000);
+
+// Only what drawing needs: the pictures, the board's view and the scale.
+class PaintHost : public GraphicsHost {
   public:
     TileImages& Images() override { return images; }
-    QImage& Canvas() override { return canvas; }
-    int CanvasScale() override { return scale; }
-    void CanvasChanged(const QRect&) override {}
-    void SetDisplaySize(int width, int height) override {
-        canvas = QImage(width * scale, height * scale, QImage::Format_RGB32);
-        canvas.setDevicePixelRatio(scale);
-    }
+    BoardView& View() override { return view; }
+    int PictureScale() override { return scale; }
+    void SetDisplaySize(int, int) override {}
     bool MarksShown() override { return marksShown; }
     void SetMarksShown(bool shown) override { marksShown = shown; }
     void SetSizeText(const QString&) override {}
-    QSize ScrollBoxClientSize() override { return canvas.size(); }
-    QSize WindowSize() override { return canvas.size(); }
+    QSize ScrollBoxClientSize() override { return Window; }
+    QSize WindowSize() override { return Window; }
     void ResizeWindow(int, int) override {}
     void MoveWindow(int, int) override {}
     QSize ScreenSize() override { return {4000, 4000}; }
@@ -41,18 +42,19 @@ class CanvasHost : public GraphicsHost {
     void ShowErrorMessage(const QString&, const QString&) override {}
 
     TileImages images;
+    BoardView view;
     int scale = 1;
-    QImage canvas;
     bool marksShown = false;
+    QImage window; // the window's backing store, at the scale
 };
 
 // A 50 x 50 scrambled board of Pipes-sized pieces with pictures of plain colours and a mark,
-// on a canvas of the benchmark's scale (its argument).
-CanvasHost& LargestBoard(const benchmark::State& state) {
+// at the benchmark's scale (its argument).
+PaintHost& LargestBoard(const benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
-    static std::map<int, CanvasHost> hosts;
-    CanvasHost& host = hosts[scale];
-    if (host.canvas.isNull()) {
+    static std::map<int, PaintHost> hosts;
+    PaintHost& host = hosts[scale];
+    if (host.window.isNull()) {
         host.scale = scale;
         QImage atlas(128, 128, QImage::Format_RGB32);
         for (int mask = 0; mask < 16; ++mask)
@@ -63,7 +65,8 @@ CanvasHost& LargestBoard(const benchmark::State& state) {
         QPainter(&mark).fillRect(8, 8, 18, 17, Qt::blue);
         host.images.TileAtlas = EnlargedPicture(atlas, scale);
         host.images.MarkImage = EnlargedPicture(mark, scale);
-        host.SetDisplaySize(MaxMapSize * 32, MaxMapSize * 32);
+        host.window = QImage(Window * scale, QImage::Format_RGB32);
+        host.window.setDevicePixelRatio(scale);
     }
     // Set again for every benchmark, since others share the board.
     SetGraphicsHost(&host);
@@ -73,13 +76,14 @@ CanvasHost& LargestBoard(const benchmark::State& state) {
     ResetDrawFunction();
     std::srand(1);
     GenerateMap();
+    DrawMap();
     return host;
 }
 
-// A plain copy of as many bytes as the canvas holds: the floor that a redraw is measured by.
-void BM_MemcpyCanvasBytes(benchmark::State& state) {
-    const QImage& canvas = LargestBoard(state).canvas;
-    const auto bytes = static_cast<std::size_t>(canvas.sizeInBytes());
+// A plain copy of as many bytes as the window holds: the floor that a repaint is measured by.
+void BM_MemcpyWindowBytes(benchmark::State& state) {
+    const QImage& window = LargestBoard(state).window;
+    const auto bytes = static_cast<std::size_t>(window.sizeInBytes());
     std::vector<char> source(bytes, 1);
     std::vector<char> target(bytes);
     for (auto _ : state) {
@@ -89,29 +93,41 @@ void BM_MemcpyCanvasBytes(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
 }
-BENCHMARK(BM_MemcpyCanvasBytes)->Arg(1)->Arg(2);
+BENCHMARK(BM_MemcpyWindowBytes)->Arg(1)->Arg(2)->Arg(3);
 
-void BM_DrawMap(benchmark::State& state) {
-    CanvasHost& host = LargestBoard(state);
+// A repaint of the whole window, as after DrawMap, with or without the marks.
+void PaintWindow(benchmark::State& state, bool marks) {
+    PaintHost& host = LargestBoard(state);
+    host.marksShown = marks;
+    DisplayPaint();
     for (auto _ : state) {
-        DrawMap();
-        benchmark::DoNotOptimize(host.canvas.constBits());
-    }
-    state.SetBytesProcessed(state.iterations() * host.canvas.sizeInBytes());
-}
-BENCHMARK(BM_DrawMap)->Arg(1)->Arg(2);
-
-void BM_DisplayPaintWithMarks(benchmark::State& state) {
-    CanvasHost& host = LargestBoard(state);
-    host.marksShown = true;
-    for (auto _ : state) {
-        DisplayPaint();
-        benchmark::DoNotOptimize(host.canvas.constBits());
+        QPainter painter(&host.window);
+        PaintBoard(painter, QRect(QPoint(0, 0), Window), host.view, host.images);
+        painter.end();
+        benchmark::DoNotOptimize(host.window.constBits());
     }
     host.marksShown = false;
-    state.SetBytesProcessed(state.iterations() * host.canvas.sizeInBytes());
+    state.SetBytesProcessed(state.iterations() * host.window.sizeInBytes());
 }
-BENCHMARK(BM_DisplayPaintWithMarks)->Arg(1)->Arg(2);
+
+void BM_PaintWindow(benchmark::State& state) {
+    PaintWindow(state, false);
+}
+BENCHMARK(BM_PaintWindow)->Arg(1)->Arg(2)->Arg(3);
+
+void BM_PaintWindowWithMarks(benchmark::State& state) {
+    PaintWindow(state, true);
+}
+BENCHMARK(BM_PaintWindowWithMarks)->Arg(1)->Arg(2)->Arg(3);
+
+// What a turn costs before its cell is painted: the board's view records the piece.
+void BM_DrawTile(benchmark::State& state) {
+    LargestBoard(state);
+    int mask = 0;
+    for (auto _ : state)
+        DrawTile(25, 25, ++mask % 16);
+}
+BENCHMARK(BM_DrawTile)->Arg(1);
 
 } // namespace
 } // namespace tubix

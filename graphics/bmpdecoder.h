@@ -10,8 +10,8 @@
 namespace tubix {
 
 // The largest picture, in pixels each way, that a tile set may bring: tiles of up to 256 pixels,
-// far beyond any sensible tile set. Larger tiles would make the canvas of a 50 x 50 board need
-// gigabytes, and a damaged header must not ask for them either.
+// far beyond any sensible tile set. Larger pictures would need hundreds of megabytes once
+// enlarged for a screen at 300 %, and a damaged header must not ask for them either.
 inline constexpr int MaxBitmapSide = 1024;
 
 // Decodes Windows bitmaps: 1, 4, 8, 16, 24 and 32 bits per pixel, uncompressed, run-length

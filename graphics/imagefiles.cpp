@@ -17,8 +17,8 @@ namespace {
 constexpr qint64 MaxBitmapFileBytes = 16 * 1024 * 1024;
 
 // Tiles are copied opaque and marks compared with their key colour pixel by pixel, so every
-// picture is kept in the canvas's own pixel format; an alpha channel in the file is ignored,
-// as it is by a plain rectangle copy.
+// picture is kept in the screen's own opaque pixel format; an alpha channel in the file is
+// ignored, as it is by a plain rectangle copy.
 QImage ForDrawing(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
 }

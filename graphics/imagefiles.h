@@ -19,9 +19,10 @@ struct BitmapFile {
 // incomplete, and a file that is not a regular one (graphics/regularfile.h).
 BitmapFile ReadBitmapFile(const QString& path);
 
-// The built-in image with the given number (1..20) for a canvas of the given scale, opaque 32
-// bits per pixel, with that scale as its device pixel ratio: the artwork drawn at that
-// resolution, or at a divisor of it enlarged. Null when the program carries no such image.
+// The built-in image with the given number (1..20) for a picture scale (devicescale.h), opaque
+// 32 bits per pixel, with that scale as its device pixel ratio: the artwork drawn at that
+// resolution, or at a divisor of it enlarged. Null when the program carries no such image, or
+// when it cannot be enlarged that far.
 QImage LoadBuiltInImage(int number, int scale = 1);
 
 } // namespace tubix

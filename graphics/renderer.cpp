@@ -44,18 +44,36 @@ const QImage& KeyedMark(const TileImages& images) {
     return keyed;
 }
 
-void PaintTile(QPainter& painter, const QImage& atlas, int column, int row, int mask) {
+// Copies the tiles of `cells` opaque from the atlas, which is at the painter's scale: its tiles
+// are that many device pixels a side. Where the painter only shifts by whole logical pixels, the
+// tiles are copied in device pixels: Qt copies a picture much faster when the painter does not
+// scale it, even by the factor that the picture's own ratio undoes.
+void PaintTiles(QPainter& painter, const QImage& atlas, const QRect& cells, const BoardView& view) {
     const int width = CurrentTileSet.TileWidth;
     const int height = CurrentTileSet.TileHeight;
-    const PixelRect source = TileSourceRect(atlas, width, height, mask);
-    // The atlas is at the painter's scale: its tiles are that many device pixels a side.
     const int scale = qRound(atlas.devicePixelRatio());
-    const QRect sourceRect(source.Left * scale, source.Top * scale, width * scale, height * scale);
-    const QRect target = CellRect(column, row);
-    // Where a tile reaches past the atlas (an atlas whose width is no multiple of four), the
-    // part beyond it is black.
-    if (!atlas.rect().contains(sourceRect)) painter.fillRect(target, Qt::black);
-    painter.drawImage(target.topLeft(), atlas, sourceRect);
+    const QTransform world = painter.worldTransform();
+    const QPoint shift(qRound(world.dx()), qRound(world.dy()));
+    const bool inDevicePixels = painter.device()->devicePixelRatio() == scale &&
+                                world.type() <= QTransform::TxTranslate &&
+                                QPointF(shift) == QPointF(world.dx(), world.dy());
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (inDevicePixels) painter.setWorldTransform(QTransform::fromScale(1.0 / scale, 1.0 / scale));
+    for (int column = cells.left(); column <= cells.right(); ++column)
+        for (int row = cells.top(); row <= cells.bottom(); ++row) {
+            const PixelRect source = TileSourceRect(atlas, width, height, view.Piece(column, row));
+            const QRect sourceRect(source.Left * scale, source.Top * scale, width * scale,
+                                   height * scale);
+            QRect target = CellRect(column, row);
+            if (inDevicePixels)
+                target = QRect((target.topLeft() + shift) * scale, target.size() * scale);
+            // Where a tile reaches past the atlas (an atlas whose width is no multiple of four),
+            // the part beyond it is black.
+            if (!atlas.rect().contains(sourceRect)) painter.fillRect(target, Qt::black);
+            painter.drawImage(target, atlas, sourceRect);
+        }
+    painter.restore();
 }
 
 // The cells of the board that meet `area`, as a rectangle of columns and rows; empty when
@@ -129,14 +147,7 @@ void PaintBoardPicture(QPainter& painter, const QRect& area, const BoardView& vi
     if (images.TileAtlas.isNull() || !CellsArea(cells).contains(area))
         painter.fillRect(area, Qt::black);
     if (cells.isEmpty()) return;
-    if (!images.TileAtlas.isNull()) {
-        painter.save();
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        for (int column = cells.left(); column <= cells.right(); ++column)
-            for (int row = cells.top(); row <= cells.bottom(); ++row)
-                PaintTile(painter, images.TileAtlas, column, row, view.Piece(column, row));
-        painter.restore();
-    }
+    if (!images.TileAtlas.isNull()) PaintTiles(painter, images.TileAtlas, cells, view);
     for (int column = cells.left(); column <= cells.right(); ++column)
         for (int row = cells.top(); row <= cells.bottom(); ++row)
             if (view.IsLocked({column, row})) PaintLock(painter, CellRect(column, row));

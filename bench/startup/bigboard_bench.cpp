@@ -7,7 +7,9 @@
 // and 3 (QT_SCALE_FACTOR). On the 50 x 50 starts with that set the bench then presses F3 and
 // times the marks' frame, and presses End, which scrolls the board across its whole width to the
 // row's last cell, and times that frame; the peak memory after each. Usage:
-// tubix_bigboard_bench PROGRAM [RUNS]
+// tubix_bigboard_bench PROGRAM FLOOR [RUNS [SERIES...]], where a series is "floor" (the bare Qt
+// window of bench/floor as large as the screen against its own size: the floor of the ratios),
+// "marbles", "large1", "large2" or "large3"; all five without.
 #include "startup/spawn.h"
 #include "startup/xwatch.h"
 
@@ -29,7 +31,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto Patience = std::chrono::seconds(30);
-// The part of the window watched for a frame: its middle, which the board covers at every size.
+// The part of the window watched for a change of the board: its middle, which the board covers
+// at every size.
 constexpr int Patch = 64;
 
 struct Sample {
@@ -40,10 +43,6 @@ struct Sample {
     double scrollMs = 0;
     double scrollPeakMiB = 0;
 };
-
-double MsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // VmHWM of a process, in MiB.
 double PeakResidentMiB(pid_t process) {
@@ -117,12 +116,15 @@ std::filesystem::path WriteLargeSet(const std::filesystem::path& folder) {
 }
 
 // One start: the board's size, the tile set (a built-in's number, or -1 for `customSet`), the
-// scale, and whether the marks and a scroll are timed after the first frame.
+// scale, and whether the marks and a scroll are timed after the first frame. The floor, a bare
+// Qt window, is started instead where `floorGeometry` is given: empty for its own small size,
+// or an X geometry.
 struct Start {
     int size = 5;
     int tileSet = 0;
     int scale = 1;
     bool marksAndScroll = false;
+    std::optional<std::string> floorGeometry;
 };
 
 std::string Dword(int value) {
@@ -131,21 +133,37 @@ std::string Dword(int value) {
     return text;
 }
 
-// Waits until the middle of the window differs from `before` (or, without `before`, until it is
-// painted); returns when it did, or nothing after the patience ran out.
-std::optional<Clock::time_point> WaitForFrame(XWatch& watch, Window window, int width, int height,
-                                              const std::vector<unsigned long>* before) {
+// Waits until the window's first frame is shown: the status bar along its bottom edge is
+// painted, which happens in the same frame as the board (a dark set's board may well be black
+// where it is watched). Returns when, or nothing after the patience ran out.
+std::optional<Clock::time_point> WaitForFirstFrame(XWatch& watch, Window window, int width,
+                                                   int height) {
     const Clock::time_point deadline = Clock::now() + Patience;
     while (Clock::now() < deadline) {
-        const std::vector<unsigned long> pixels =
-            watch.Pixels(window, width / 2 - Patch / 2, height / 2 - Patch / 2, Patch, Patch);
-        if (before ? !pixels.empty() && pixels != *before : IsPainted(pixels)) return Clock::now();
+        if (IsPainted(watch.Pixels(window, 0, height - 2, width, 1))) return Clock::now();
         usleep(200);
     }
     return std::nullopt;
 }
 
-std::optional<Sample> Measure(XWatch& watch, const Start& how, const std::string& program,
+std::vector<unsigned long> Middle(XWatch& watch, Window window, int width, int height) {
+    return watch.Pixels(window, width / 2 - Patch / 2, height / 2 - Patch / 2, Patch, Patch);
+}
+
+// Waits until the middle of the window differs from `before`; returns when, or nothing after
+// the patience ran out.
+std::optional<Clock::time_point> WaitForChange(XWatch& watch, Window window, int width, int height,
+                                               const std::vector<unsigned long>& before) {
+    const Clock::time_point deadline = Clock::now() + Patience;
+    while (Clock::now() < deadline) {
+        const std::vector<unsigned long> pixels = Middle(watch, window, width, height);
+        if (!pixels.empty() && pixels != before) return Clock::now();
+        usleep(200);
+    }
+    return std::nullopt;
+}
+
+std::optional<Sample> Measure(XWatch& watch, const Start& how, const BenchSubjects& subjects,
                               const std::string& display, const std::filesystem::path& customSet) {
     char pattern[] = "/tmp/tubix-bigboard-XXXXXX";
     const std::filesystem::path folder = mkdtemp(pattern);
@@ -165,13 +183,20 @@ std::optional<Sample> Measure(XWatch& watch, const Start& how, const std::string
     environment["XDG_RUNTIME_DIR"] = folder.string();
     environment["QT_SCALE_FACTOR"] = std::to_string(how.scale);
 
+    std::vector<std::string> command = {subjects.program};
+    if (how.floorGeometry) {
+        command = {subjects.floor};
+        if (!how.floorGeometry->empty())
+            command.insert(command.end(), {"-geometry", *how.floorGeometry});
+    }
     const Clock::time_point start = Clock::now();
-    const pid_t process = Spawn({program}, environment);
+    const pid_t process = Spawn(command, environment);
     std::optional<Sample> result;
-    if (const std::optional<Window> window = watch.WaitForMap("Tubix", start + Patience)) {
+    const std::string title = how.floorGeometry ? "Floor" : "Tubix";
+    if (const std::optional<Window> window = watch.WaitForMap(title, start + Patience)) {
         int width = 0, height = 0;
         watch.Pixels(*window, 0, 0, 1, 1, &width, &height);
-        if (const auto frame = WaitForFrame(watch, *window, width, height, nullptr)) {
+        if (const auto frame = WaitForFirstFrame(watch, *window, width, height)) {
             Sample sample;
             sample.frameMs = std::chrono::duration<double, std::milli>(*frame - start).count();
             std::this_thread::sleep_for(250ms);
@@ -179,11 +204,10 @@ std::optional<Sample> Measure(XWatch& watch, const Start& how, const std::string
             bool complete = true;
             if (how.marksAndScroll) {
                 const auto timeKey = [&](KeySym key, double& ms, double& peak) {
-                    const std::vector<unsigned long> before = watch.Pixels(
-                        *window, width / 2 - Patch / 2, height / 2 - Patch / 2, Patch, Patch);
+                    const std::vector<unsigned long> before = Middle(watch, *window, width, height);
                     const Clock::time_point pressed = Clock::now();
                     watch.PressKey(*window, key);
-                    const auto shown = WaitForFrame(watch, *window, width, height, &before);
+                    const auto shown = WaitForChange(watch, *window, width, height, before);
                     if (!shown) return false;
                     ms = std::chrono::duration<double, std::milli>(*shown - pressed).count();
                     std::this_thread::sleep_for(250ms);
@@ -210,12 +234,13 @@ double Median(std::vector<Sample> samples, double Sample::*field) {
 // Runs a big and a small start in turns; prints their medians and the ratios, and, for a big
 // start that times them, the marks and the scroll. False when a run saw no frame.
 bool Compare(XWatch& watch, const std::string& title, const Start& big, const Start& small,
-             const std::string& program, const std::string& display,
-             const std::filesystem::path& customSet, int runs) {
+             const BenchSubjects& subjects, const std::string& display,
+             const std::filesystem::path& customSet) {
+    const int runs = subjects.runs;
     std::vector<Sample> bigSamples, smallSamples;
     for (int i = 0; i < runs; ++i) {
-        const auto b = Measure(watch, big, program, display, customSet);
-        const auto s = Measure(watch, small, program, display, customSet);
+        const auto b = Measure(watch, big, subjects, display, customSet);
+        const auto s = Measure(watch, small, subjects, display, customSet);
         if (!b || !s) {
             std::printf("%s: %s start showed no frame within %lld s\n", title.c_str(),
                         b ? "the small" : "the big", static_cast<long long>(Patience.count()));
@@ -229,10 +254,8 @@ bool Compare(XWatch& watch, const std::string& title, const Start& big, const St
     const double bigPeak = Median(bigSamples, &Sample::peakMiB);
     const double smallPeak = Median(smallSamples, &Sample::peakMiB);
     std::printf("%s (%d runs each, medians)\n", title.c_str(), runs);
-    std::printf("  %2d x %-2d  first frame %8.1f ms   peak %8.1f MiB\n", big.size, big.size,
-                bigFrame, bigPeak);
-    std::printf("  %2d x %-2d  first frame %8.1f ms   peak %8.1f MiB\n", small.size, small.size,
-                smallFrame, smallPeak);
+    std::printf("  big    first frame %8.1f ms   peak %8.1f MiB\n", bigFrame, bigPeak);
+    std::printf("  small  first frame %8.1f ms   peak %8.1f MiB\n", smallFrame, smallPeak);
     std::printf("  big / small: first frame %.2fx, peak memory %.2fx\n", bigFrame / smallFrame,
                 bigPeak / smallPeak);
     if (big.marksAndScroll)
@@ -251,12 +274,12 @@ bool Compare(XWatch& watch, const std::string& title, const Start& big, const St
 
 int main(int argc, char** argv) {
     using namespace startup;
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PROGRAM [RUNS]\n", argv[0]);
-        return 2;
-    }
-    const std::string program = std::filesystem::absolute(argv[1]).string();
-    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    const std::optional<BenchSubjects> subjects = ParseSubjects(argc, argv, 5);
+    if (!subjects) return 2;
+    const std::vector<std::string> chosen(argv + std::min(argc, 4), argv + argc);
+    const auto wanted = [&chosen](const std::string& series) {
+        return chosen.empty() || std::find(chosen.begin(), chosen.end(), series) != chosen.end();
+    };
     char pattern[] = "/tmp/tubix-largeset-XXXXXX";
     const std::filesystem::path setFolder = mkdtemp(pattern);
     const std::filesystem::path customSet = WriteLargeSet(setFolder);
@@ -266,15 +289,24 @@ int main(int argc, char** argv) {
     if (complete) {
         XWatch watch(display);
         complete = watch.IsOpen();
-        std::printf("A screen of 3840 x 2160\n");
+        std::printf("A screen of 3840 x 2160; big: a 50 x 50 board, small: 5 x 5\n");
+        if (wanted("floor")) {
+            Start screenWide{5, 0, 3, false, "1280x720+0+0"};
+            Start own{5, 0, 3, false, ""};
+            complete = complete && Compare(watch, "Floor at scale 3, big: as large as the screen",
+                                           screenWide, own, *subjects, display, customSet);
+        }
         constexpr int Marbles = 0;
-        complete = complete && Compare(watch, "Marbles at scale 3", {50, Marbles, 3, false},
-                                       {5, Marbles, 3, false}, program, display, customSet, runs);
+        if (wanted("marbles"))
+            complete =
+                complete && Compare(watch, "Marbles at scale 3", {50, Marbles, 3, false, {}},
+                                    {5, Marbles, 3, false, {}}, *subjects, display, customSet);
         for (const int scale : {1, 2, 3}) {
+            if (!wanted("large" + std::to_string(scale))) continue;
             const std::string title =
                 "A set of 1024-pixel pictures at scale " + std::to_string(scale);
-            complete = Compare(watch, title, {50, -1, scale, true}, {5, -1, scale, false}, program,
-                               display, customSet, runs) &&
+            complete = Compare(watch, title, {50, -1, scale, true, {}}, {5, -1, scale, false, {}},
+                               *subjects, display, customSet) &&
                        complete;
         }
     }

@@ -20,6 +20,10 @@
 #include <QWindow>
 
 #include <cmath>
+#include <fstream>
+#include <string>
+
+#include <sys/resource.h>
 
 namespace tubix {
 namespace {
@@ -32,6 +36,29 @@ namespace {
 int Tolerance(qreal ratio) {
     return ratio == std::round(ratio) ? 0 : 1;
 }
+
+// Leaves this process `bytes` of address space more than it has now, as a machine with little
+// memory to spare would; every allocation beyond fails.
+class AddressSpaceLimit {
+  public:
+    explicit AddressSpaceLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_AS, &previous_);
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        rlim_t used = 0;
+        while (std::getline(status, line))
+            if (line.rfind("VmSize:", 0) == 0) used = std::stoull(line.substr(7)) * 1024;
+        rlimit limit = previous_;
+        limit.rlim_cur = used + bytes;
+        setrlimit(RLIMIT_AS, &limit);
+    }
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &previous_); }
+    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+
+  private:
+    rlimit previous_{};
+};
 
 // Records the parts of a widget that its paint events repaint.
 class PaintWatch : public QObject {
@@ -116,6 +143,25 @@ class BoardPictureTest : public MainFormTest {
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("[Files]\nTileset=atlas.bmp\nMark=mark.bmp\n"
                    "[Colorkey]\nRed=255\nGreen=0\nBlue=255\n");
+        return file.fileName();
+    }
+
+    // A set of the largest pictures a set may have: an atlas of 1024 pixels, tiles of 256, each
+    // pixel telling where it lies; its path.
+    QString WriteLargestSet() {
+        QImage atlas(1024, 1024, QImage::Format_RGB32);
+        for (int y = 0; y < atlas.height(); ++y)
+            for (int x = 0; x < atlas.width(); ++x)
+                atlas.setPixel(x, y, qRgb(x / 4, y / 4, (x ^ y) & 0xFF));
+        QImage mark(24, 20, QImage::Format_RGB32);
+        mark.fill(qRgb(250, 40, 30));
+        customAtlas_ = atlas;
+        customMark_ = mark;
+        EXPECT_TRUE(atlas.save(sets.filePath("largest.bmp"), "BMP"));
+        EXPECT_TRUE(mark.save(sets.filePath("red.bmp"), "BMP"));
+        QFile file(sets.filePath("largest.set"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Files]\nTileset=largest.bmp\nMark=red.bmp\n");
         return file.fileName();
     }
 
@@ -211,6 +257,31 @@ TEST_F(BoardPictureTest, ScrollingShowsTheCellsScrolledTo) {
     }
     MainForm->mgMarkEnds->trigger();
     ExpectShown(artwork, false);
+}
+
+// The largest set on the largest board starts and shows its board, its marks and every part of
+// it scrolled to, with far less memory to spare than a picture of the whole board would take:
+// 12,800 pixels a side at 100 %, 655 MB, and nine times that at 300 %.
+TEST_F(BoardPictureTest, TheLargestSetOnTheLargestBoardNeedsNoPictureOfTheBoard) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit leaves";
+#endif
+    const QString set = WriteLargestSet();
+    StoreInteger("TileSet", CustomTileSet);
+    WriteRegString(SettingsKey, QStringLiteral("CustomTileSet"), set);
+    AddressSpaceLimit limit(512 * 1024 * 1024);
+    StartShown(50, 50);
+    ASSERT_EQ(CurrentTileSet.TileWidth, 256);
+    ASSERT_TRUE(MainForm->mtCustom->isChecked());
+    const Artwork artwork = CustomArtworkAt(WholeScale());
+    ExpectShown(artwork, false);
+    MainForm->mgMarkEnds->trigger();
+    ExpectShown(artwork, true);
+    QScrollBar* across = MainForm->ScrollBox->horizontalScrollBar();
+    QScrollBar* down = MainForm->ScrollBox->verticalScrollBar();
+    across->setValue(across->maximum());
+    down->setValue(down->maximum() / 2);
+    ExpectShown(artwork, true);
 }
 
 } // namespace

@@ -123,9 +123,29 @@ class BoardPictureTest : public MainFormTest {
             << difference.at.y();
     }
 
-    // A custom set of tiles 13 x 10 pixels, every pixel of its atlas telling where it lies, and a
-    // mark of 9 x 7 on a magenta key; its path.
-    QString WriteCustomSet() {
+    // A custom set of these pictures and the mark's key colour; its path. Its artwork is what
+    // CustomArtworkAt enlarges.
+    QString WriteSet(const QString& name, const QImage& atlas, const QImage& mark, QRgb key) {
+        customAtlas_ = atlas;
+        customMark_ = mark;
+        customKey_ = key;
+        EXPECT_TRUE(atlas.save(sets.filePath(name + "-atlas.bmp"), "BMP"));
+        EXPECT_TRUE(mark.save(sets.filePath(name + "-mark.bmp"), "BMP"));
+        QFile file(sets.filePath(name + ".set"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("[Files]\nTileset=%1-atlas.bmp\nMark=%1-mark.bmp\n"
+                                  "[Colorkey]\nRed=%2\nGreen=%3\nBlue=%4\n")
+                       .arg(name)
+                       .arg(qRed(key))
+                       .arg(qGreen(key))
+                       .arg(qBlue(key))
+                       .toUtf8());
+        return file.fileName();
+    }
+
+    // Tiles 13 x 10 pixels, every pixel of the atlas telling where it lies, and a mark of 9 x 7
+    // on a magenta key.
+    QString WriteOddSet() {
         QImage atlas(52, 40, QImage::Format_RGB32);
         for (int y = 0; y < atlas.height(); ++y)
             for (int x = 0; x < atlas.width(); ++x)
@@ -135,19 +155,10 @@ class BoardPictureTest : public MainFormTest {
         for (int y = 1; y < 6; ++y)
             for (int x = 2; x < 7; ++x)
                 mark.setPixel(x, y, qRgb(20 * x, 30 * y, 240));
-        customAtlas_ = atlas;
-        customMark_ = mark;
-        EXPECT_TRUE(atlas.save(sets.filePath("atlas.bmp"), "BMP"));
-        EXPECT_TRUE(mark.save(sets.filePath("mark.bmp"), "BMP"));
-        QFile file(sets.filePath("odd.set"));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[Files]\nTileset=atlas.bmp\nMark=mark.bmp\n"
-                   "[Colorkey]\nRed=255\nGreen=0\nBlue=255\n");
-        return file.fileName();
+        return WriteSet("odd", atlas, mark, qRgb(255, 0, 255));
     }
 
-    // A set of the largest pictures a set may have: an atlas of 1024 pixels, tiles of 256, each
-    // pixel telling where it lies; its path.
+    // The largest pictures a set may have: an atlas of 1024 pixels, tiles of 256.
     QString WriteLargestSet() {
         QImage atlas(1024, 1024, QImage::Format_RGB32);
         for (int y = 0; y < atlas.height(); ++y)
@@ -155,28 +166,22 @@ class BoardPictureTest : public MainFormTest {
                 atlas.setPixel(x, y, qRgb(x / 4, y / 4, (x ^ y) & 0xFF));
         QImage mark(24, 20, QImage::Format_RGB32);
         mark.fill(qRgb(250, 40, 30));
-        customAtlas_ = atlas;
-        customMark_ = mark;
-        EXPECT_TRUE(atlas.save(sets.filePath("largest.bmp"), "BMP"));
-        EXPECT_TRUE(mark.save(sets.filePath("red.bmp"), "BMP"));
-        QFile file(sets.filePath("largest.set"));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[Files]\nTileset=largest.bmp\nMark=red.bmp\n");
-        return file.fileName();
+        return WriteSet("largest", atlas, mark, qRgb(0, 255, 0));
     }
 
     Artwork CustomArtworkAt(int scale) const {
-        return {Repeated(customAtlas_, scale), Repeated(customMark_, scale), qRgb(255, 0, 255)};
+        return {Repeated(customAtlas_, scale), Repeated(customMark_, scale), customKey_};
     }
 
     QImage customAtlas_;
     QImage customMark_;
+    QRgb customKey_ = 0;
 };
 
 // On every set: a new board, a turn that repaints its cell alone, the marks on and off, and the
 // keyboard's frame; beyond a board smaller than the window, black.
 TEST_F(BoardPictureTest, TheScreenShowsTheBoardAsTheArtworkDrawsIt) {
-    const QString custom = WriteCustomSet();
+    const QString custom = WriteOddSet();
     StartShown(5, 5);
     bool frameShown = false;
     for (const int set : {PipesTileSet, 0, 5, 9, CustomTileSet}) {

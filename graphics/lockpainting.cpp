@@ -55,6 +55,7 @@ void PaintLock(QPainter& painter, const QRect& cell) {
     painter.setPen(Qt::NoPen);
     const qreal top = pixels.top() - 1;
     const qreal bottom = pixels.bottom() + 2;
+    // From the pale band that holds the cell's first diagonal or begins before it.
     bool pale = true;
     for (int k = first - ((first % (2 * band)) + 2 * band) % (2 * band); k <= last;
          k += band, pale = !pale) {

@@ -76,13 +76,12 @@ LockContrast MeasureLockContrast(const QImage& atlas, int tileSize, int scale) {
 }
 
 QString LockContrastTable() {
-    const QString header = QStringLiteral("%1 %2 %3 %4 %5\n")
-                               .arg(QStringLiteral("set"), -12)
-                               .arg(QStringLiteral("cell 1x"), 8)
-                               .arg(QStringLiteral("ground 1x"), 10)
-                               .arg(QStringLiteral("cell 2x"), 8)
-                               .arg(QStringLiteral("ground 2x"), 10);
-    QString table = header;
+    QString table = QStringLiteral("%1 %2 %3 %4 %5\n")
+                        .arg(QStringLiteral("set"), -12)
+                        .arg(QStringLiteral("cell 1x"), 8)
+                        .arg(QStringLiteral("ground 1x"), 10)
+                        .arg(QStringLiteral("cell 2x"), 8)
+                        .arg(QStringLiteral("ground 2x"), 10);
     // Per column, every set's figure, for the weakest to strongest ratio under the table.
     std::vector<std::vector<double>> columns(4);
     for (const TileSetArt& set : BuiltInArtwork()) {

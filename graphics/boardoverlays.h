@@ -5,11 +5,10 @@ class QRect;
 
 namespace tubix {
 
-// What a cell shows over the board's picture, never drawn into it: a locked piece dimmed under a
-// light veil with a brass bolt in each corner, the keyboard's frame (a ring inside the cell's
-// edges), or both, the bolts then over the frame's corners so that both read. The cell is in
-// the painter's logical pixels; the painter draws at its device's resolution, so the overlays
-// are as sharp at every scale.
+// What a cell shows over the board's picture, never drawn into it: a locked piece hatched by its
+// lock (PaintLock), the keyboard's frame (a ring inside the cell's edges), or both, the frame
+// then over the hatching so that both read. The cell is in the painter's logical pixels; the
+// painter draws at its device's resolution, so the overlays are as sharp at every scale.
 void PaintCellOverlays(QPainter& painter, const QRect& cell, bool locked, bool framed);
 
 } // namespace tubix

@@ -242,7 +242,7 @@ bool Sway::StartInput() {
     return answer.trimmed() == "ready";
 }
 
-bool Sway::Pointer(const QString& command) {
+bool Sway::Input(const QString& command) {
     if (!input_ || input_->state() != QProcess::Running) return false;
     input_->write(command.toUtf8() + '\n');
     QByteArray answer;
@@ -253,23 +253,17 @@ bool Sway::Pointer(const QString& command) {
 
 bool Sway::Click(QPoint devicePixel, Button button) {
     const int code = static_cast<int>(button);
-    return Pointer(QStringLiteral("move %1 %2 %3 %4")
-                       .arg(devicePixel.x())
-                       .arg(devicePixel.y())
-                       .arg(OutputSize.width() * scale_)
-                       .arg(OutputSize.height() * scale_)) &&
-           Pointer(QStringLiteral("press %1").arg(code)) &&
-           Pointer(QStringLiteral("release %1").arg(code));
+    return Input(QStringLiteral("move %1 %2 %3 %4")
+                     .arg(devicePixel.x())
+                     .arg(devicePixel.y())
+                     .arg(OutputSize.width() * scale_)
+                     .arg(OutputSize.height() * scale_)) &&
+           Input(QStringLiteral("press %1").arg(code)) &&
+           Input(QStringLiteral("release %1").arg(code));
 }
 
-void Sway::Key(const QString& key, const QStringList& modifiers) const {
-    QStringList arguments;
-    for (const QString& modifier : modifiers)
-        arguments << QStringLiteral("-M") << modifier;
-    arguments << QStringLiteral("-k") << key;
-    for (const QString& modifier : modifiers)
-        arguments << QStringLiteral("-m") << modifier;
-    Run(QStringLiteral("wtype"), arguments);
+bool Sway::Key(const QString& key, const QStringList& held) {
+    return Input(QStringList{QStringLiteral("key"), key, held.join(u' ')}.join(u' ').trimmed());
 }
 
 } // namespace wayland

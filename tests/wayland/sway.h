@@ -31,8 +31,8 @@ enum class Button { Left = 272, Right = 273, Middle = 274 };
 // a desktop with overlapping windows, so that the program's own window sizes show.
 //
 // What a user sees and does is read and done through the tools a user of sway would use:
-// swaymsg for the windows, grim for screenshots, wtype for keys, and a virtual pointer of the
-// test's own for the pointer (inputtool.cpp, which also keeps a keyboard on the seat).
+// swaymsg for the windows, grim for screenshots, and a virtual pointer and keyboard of the
+// test's own (inputtool.cpp), since no packaged tool keeps them on a seat that has none.
 class Sway {
   public:
     explicit Sway(int scale = 1);
@@ -62,15 +62,16 @@ class Sway {
 
     // Presses and releases a button with the pointer on a device pixel of the output.
     bool Click(QPoint devicePixel, Button button = Button::Left);
-    // Presses the keys, each a key name as xkb names them ("F1", "space", "Return"), with the
-    // modifiers held (such as "alt" or "ctrl"); they reach the focused window.
-    void Key(const QString& key, const QStringList& modifiers = {}) const;
+    // Presses and releases a key, named as xkb names its keysym ("F1", "space", "Return", "s"),
+    // with the keys `held` ("Alt_L", "Shift_L") held down meanwhile; it reaches the focused
+    // window.
+    bool Key(const QString& key, const QStringList& held = {});
 
   private:
     QByteArray Run(const QString& tool, const QStringList& arguments, bool* ok = nullptr) const;
     void Start();
     bool StartInput();
-    bool Pointer(const QString& command);
+    bool Input(const QString& command);
 
     int scale_;
     QTemporaryDir folder_;

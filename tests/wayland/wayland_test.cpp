@@ -4,6 +4,7 @@
 // a board drawn pixel for pixel from the artwork of twice the resolution.
 #include "sway.h"
 
+#include "solver.h"
 #include "tileboard.h"
 #include "tubixprocess.h"
 #include "waitfor.h"
@@ -103,6 +104,21 @@ class WaylandTest : public ::testing::TestWithParam<int> {
             << output.width() << " x " << output.height();
     }
 
+    // The main window gets the keyboard back, and never asks for attention meanwhile: sway
+    // shows a request to activate a window that has not the keyboard as one for attention, and
+    // takes it back half a second after the window got the keyboard.
+    void ExpectTheKeyboardBackWithoutAskingForAttention() const {
+        bool urgent = false;
+        const auto watch = [&] {
+            const std::optional<SwayWindow> main = sway.Window(QStringLiteral("Tubix"));
+            urgent = urgent || (main && main->urgent);
+            return main && main->focused;
+        };
+        EXPECT_TRUE(WaitFor(watch)) << "the main window has not the keyboard back";
+        WaitFor([&] { return !watch(); }, std::chrono::milliseconds(1000));
+        EXPECT_FALSE(urgent) << "the main window asked for attention";
+    }
+
     std::string KeepScreenshot(const char* what) const {
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
         QDir().mkpath(QStringLiteral("e2e-failures"));
@@ -157,10 +173,10 @@ TEST_P(WaylandTest, TheWindowGrownWithTheBoardStaysWholeOnTheOutput) {
     ASSERT_TRUE(small) << KeepScreenshot("start");
     ExpectWholeOnTheOutput(small->first);
 
-    sway.Key(QStringLiteral("s"), {QStringLiteral("alt")});
-    sway.Key(QStringLiteral("Down"));
-    sway.Key(QStringLiteral("Down"));
-    sway.Key(QStringLiteral("Return"));
+    ASSERT_TRUE(sway.Key(QStringLiteral("s"), {QStringLiteral("Alt_L")}));
+    ASSERT_TRUE(sway.Key(QStringLiteral("Down")));
+    ASSERT_TRUE(sway.Key(QStringLiteral("Down")));
+    ASSERT_TRUE(sway.Key(QStringLiteral("Return")));
     // At 200 % the board is larger than the output: the window fills it and scrolls, and the
     // board is no longer read whole.
     std::optional<SwayWindow> grown;
@@ -187,7 +203,7 @@ TEST_P(WaylandTest, AKeyTurnsTheFramedCell) {
     auto& [window, board] = *shown;
     const std::optional<QPoint> clicked = TurningCell(board, QPoint(0, 0));
     ASSERT_TRUE(clicked);
-    sway.Key(QStringLiteral("space"));
+    ASSERT_TRUE(sway.Key(QStringLiteral("space")));
     ASSERT_TRUE(sway.Click(OnOutput(window, board.Cell(clicked->x(), clicked->y()).center())));
     EXPECT_TRUE(
         WaitForCells(board, {{QPoint(0, 0), TurnClockwise(board.At(0, 0))},
@@ -202,26 +218,16 @@ TEST_P(WaylandTest, AClosedDialogGivesTheKeyboardBackWithoutAskingForAttention) 
     auto shown = WaitForBoard(5, 5);
     ASSERT_TRUE(shown) << KeepScreenshot("start");
     auto& [window, board] = *shown;
-    sway.Key(QStringLiteral("F1"));
+    ASSERT_TRUE(sway.Key(QStringLiteral("F1")));
     const std::optional<SwayWindow> help = sway.WaitForWindow(QStringLiteral("Instructions..."));
     ASSERT_TRUE(help) << "no instructions; see " << KeepScreenshot("help");
     ExpectWholeOnTheOutput(*help);
-    sway.Key(QStringLiteral("Return"));
+    ASSERT_TRUE(sway.Key(QStringLiteral("Return")));
     ASSERT_TRUE(sway.WaitUntilGone(QStringLiteral("Instructions...")));
-
-    std::optional<SwayWindow> main;
-    EXPECT_TRUE(WaitFor([&] {
-        main = sway.Window(QStringLiteral("Tubix"));
-        return main && main->focused;
-    })) << "the main window has not the keyboard back";
-    // Sway takes an activation request for attention a moment after the dialog is gone.
-    QThread::msleep(500);
-    main = sway.Window(QStringLiteral("Tubix"));
-    ASSERT_TRUE(main);
-    EXPECT_FALSE(main->urgent) << "the main window asks for attention";
+    ExpectTheKeyboardBackWithoutAskingForAttention();
 
     // The keys reach the board again.
-    sway.Key(QStringLiteral("space"));
+    ASSERT_TRUE(sway.Key(QStringLiteral("space")));
     const std::optional<QPoint> clicked = TurningCell(board, QPoint(0, 0));
     ASSERT_TRUE(clicked);
     ASSERT_TRUE(sway.Click(OnOutput(window, board.Cell(clicked->x(), clicked->y()).center())));
@@ -229,6 +235,35 @@ TEST_P(WaylandTest, AClosedDialogGivesTheKeyboardBackWithoutAskingForAttention) 
         WaitForCells(board, {{QPoint(0, 0), TurnClockwise(board.At(0, 0))},
                              {*clicked, TurnClockwise(board.At(clicked->x(), clicked->y()))}}))
         << KeepScreenshot("after-dialog");
+}
+
+// A won game's name dialog and the hiscore list after it: once they are closed the main window
+// has the keyboard back, and has never asked for attention.
+TEST_P(WaylandTest, AfterAWonGameTheMainWindowHasTheKeyboardBackWithoutAskingForAttention) {
+    tubix.Start();
+    auto shown = WaitForBoard(5, 5);
+    ASSERT_TRUE(shown) << KeepScreenshot("start");
+    auto& [window, board] = *shown;
+    const std::optional<std::vector<int>> turns = e2e::SolveTurns(board);
+    ASSERT_TRUE(turns) << "every board can be solved";
+    for (int row = 0; row < board.rows; ++row)
+        for (int column = 0; column < board.columns; ++column) {
+            const int count = (*turns)[static_cast<std::size_t>(row * board.columns + column)];
+            const QPoint centre = OnOutput(window, board.Cell(column, row).center());
+            // Three quarter turns clockwise are one the other way.
+            for (int click = 0; click < (count == 3 ? 1 : count); ++click)
+                ASSERT_TRUE(sway.Click(centre, count == 3 ? Button::Right : Button::Left));
+        }
+
+    ASSERT_TRUE(sway.WaitForWindow(QStringLiteral("Hiscore!")))
+        << "no name dialog after the winning click; see " << KeepScreenshot("won");
+    for (const char* key : {"k", "a", "y", "Return"})
+        ASSERT_TRUE(sway.Key(QString::fromLatin1(key)));
+    ASSERT_TRUE(sway.WaitForWindow(QStringLiteral("Hiscores")))
+        << "no hiscore list after the name; see " << KeepScreenshot("name");
+    ASSERT_TRUE(sway.Key(QStringLiteral("Return")));
+    ASSERT_TRUE(sway.WaitUntilGone(QStringLiteral("Hiscores")));
+    ExpectTheKeyboardBackWithoutAskingForAttention();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, WaylandTest, ::testing::Values(1, 2),

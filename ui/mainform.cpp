@@ -14,6 +14,7 @@
 #include "radiogroup.h"
 #include "statuspanel.h"
 #include "suckform.h"
+#include "windowsystem.h"
 #include "wrappingmenubar.h"
 
 #include "core/board.h"
@@ -349,6 +350,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 bool TMainForm::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Show) placedSize_ = size();
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
         event->type() == QEvent::Show)
         RefitWhenTheFrameChanged();
@@ -586,7 +588,15 @@ void TMainForm::ResizeWindow(int width, int height) {
     resize(width - extra.width(), height - extra.height());
 }
 
-void TMainForm::MoveWindow(int left, int top) { move(left, top); }
+void TMainForm::MoveWindow(int left, int top) {
+    move(left, top);
+    if (ProgramPlacesWindows() || !isVisible() || size() == placedSize_) return;
+    // The compositor ignores the position and leaves a window that grew where it stood, so that
+    // it may reach past the screen's edge; it places a window only when the window is shown. A
+    // window that changed its size is shown anew, and the compositor places it whole.
+    hide();
+    show();
+}
 
 // QScreen::size() rounds the screen's device pixels divided by Qt's scale to the nearest logical
 // pixel, which may be half a logical pixel more than the screen holds; the platform's screen

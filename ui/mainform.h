@@ -172,6 +172,7 @@ class TMainForm : public QMainWindow,
     HiscoreTable hiscores_;
     std::function<QTime()> clock_;
     QSize fittedFrame_;
+    QSize placedSize_; // the size the window had when it was last shown
     std::unique_ptr<FrameWatch> frameWatch_;
     bool refitPending_ = false;
     int boardStrip_ = 0; // logical pixels of black above the board

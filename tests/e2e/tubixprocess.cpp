@@ -24,7 +24,9 @@ QString HiscoreFile(int width, int height) {
 
 } // namespace
 
-TubixProcess::TubixProcess(const XServer& server) : environment_(server.Environment()) {
+TubixProcess::TubixProcess(const XServer& server) : TubixProcess(server.Environment()) {}
+
+TubixProcess::TubixProcess(const QProcessEnvironment& environment) : environment_(environment) {
     if (!folder_.isValid()) {
         error_ = QStringLiteral("no temporary folder: ") + folder_.errorString();
         return;

@@ -17,6 +17,8 @@ namespace e2e {
 class TubixProcess {
   public:
     explicit TubixProcess(const XServer& server);
+    // The same for another display server, whose clients run with this environment.
+    explicit TubixProcess(const QProcessEnvironment& environment);
     ~TubixProcess();
     TubixProcess(const TubixProcess&) = delete;
     TubixProcess& operator=(const TubixProcess&) = delete;

@@ -29,6 +29,7 @@ class IdleHost : public GameHost {
     void WriteRegInteger(const std::string&, int) override {}
     void RunHiscoreFlow(const std::string&) override {}
     TimeOfDay CurrentTimeOfDay() override { return {12, 0, 0, 0}; }
+    void GameChanged() override {}
 };
 
 void SetLargestBoard() {

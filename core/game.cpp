@@ -85,7 +85,9 @@ std::int32_t PlayedTime(TimeOfDay now) {
     return ClockRunning ? ClockTime(now) : PlayedBefore;
 }
 
-bool GameInProgress() { return InProgress; }
+bool GameInProgress() {
+    return InProgress;
+}
 
 void NewGame() {
     Host->SetMarksShown(false);

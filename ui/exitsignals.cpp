@@ -25,7 +25,6 @@ extern "C" void OnExitSignal(int signal) {
     errno = savedErrno;
 }
 
-
 } // namespace
 
 ExitOnSignals::ExitOnSignals() {

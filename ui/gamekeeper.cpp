@@ -69,7 +69,9 @@ GameKeeper::GameKeeper(KeptViewHost& view, const QString& folder)
     QObject::connect(&keepUp_, &QTimer::timeout, [this] { KeepUp(); });
 }
 
-GameKeeper::~GameKeeper() { writing_.waitForDone(); }
+GameKeeper::~GameKeeper() {
+    writing_.waitForDone();
+}
 
 bool GameKeeper::TakeBack() {
     KeptGameFile& file = writer_->file;

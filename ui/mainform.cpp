@@ -550,7 +550,9 @@ TimeOfDay TMainForm::CurrentTimeOfDay() {
                      static_cast<std::uint8_t>(now.msec() / 10)};
 }
 
-void TMainForm::GameChanged() { keeper_->GameChanged(); }
+void TMainForm::GameChanged() {
+    keeper_->GameChanged();
+}
 
 // --- GraphicsHost ---
 
@@ -676,9 +678,13 @@ std::vector<BoardCell> TMainForm::LockedCells() {
     return cells;
 }
 
-BoardCell TMainForm::FrameCell() { return {cursor_.Cell().x(), cursor_.Cell().y()}; }
+BoardCell TMainForm::FrameCell() {
+    return {cursor_.Cell().x(), cursor_.Cell().y()};
+}
 
-bool TMainForm::FrameShown() { return cursor_.Shown(); }
+bool TMainForm::FrameShown() {
+    return cursor_.Shown();
+}
 
 void TMainForm::ShowKeptView(const std::vector<BoardCell>& locked, BoardCell frame,
                              bool frameShown) {

@@ -1,5 +1,5 @@
 // What keeping the game in progress adds to a turn: a turn on the largest board, the event loop
-// served after each as the window serves it, without a kept game and with the game kept up as
+// served after each as the window serves it while its clock runs, without a kept game and with the game kept up as
 // the main window keeps it (in a temporary state folder, every half second while turns come, the
 // text made on this thread and written by the keeper's own). Beside them, the write itself,
 // which never runs in the path of a turn.
@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -36,12 +37,16 @@ class KeepingHost : public IdleHost {
     GameKeeper& keeper_;
 };
 
-// Turns the bottom-right cell of a new largest board again and again.
+// Turns the bottom-right cell of a new largest board again and again, with the clock's timer
+// running as in the window while the clock runs.
 void TurnRepeatedly(benchmark::State& state, GameHost& host) {
     MapWidth = MaxMapSize;
     MapHeight = MaxMapSize;
     SetGameHost(&host);
     NewGame();
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [] { UpdateClock(); });
+    clock.start(10);
     for (auto _ : state) {
         CellClick(MouseButton::Left, MaxMapSize - 1, MaxMapSize - 1);
         QCoreApplication::processEvents();

@@ -84,6 +84,7 @@ TEST_F(E2eTest, AGameKilledASecondAfterItsLastTurnComesBackWithItsBoardAndTime) 
         picture.copy(0, picture.height() - StatusBarHeight, picture.width(), StatusBarHeight);
     EXPECT_TRUE(ShowsText(statusBar, ElapsedText(kept), DialogFont()))
         << ElapsedText(kept).toStdString() << "; see " << KeepPicture(picture, "time");
+    EXPECT_FALSE(ShowsText(statusBar, ElapsedText(kept + 1111), DialogFont()));
 
     // Asked to end just after a turn, the program keeps the game with that turn, and ends well.
     const QPoint cell = TurningCells(*back).front();

@@ -4,7 +4,8 @@
 #include "settings/writelock.h"
 
 #include <QDir>
-#include <QFile>
+
+#include <sys/file.h>
 
 namespace tubix {
 
@@ -22,13 +23,18 @@ bool Fail(QString* reason, const QString& why) {
 
 KeptGameFile::KeptGameFile(const QString& folder)
     : folder_(folder), path_(folder + QStringLiteral("/kept-game")),
-      hold_(path_ + QStringLiteral(".hold")) {
-    // The hold lasts as long as its copy runs; only a dead holder's lock is stale.
-    hold_.setStaleLockTime(0);
-}
+      hold_(path_ + QStringLiteral(".hold")) {}
 
+// QLockFile would serve as well, but it syncs its file to the disk when it takes the lock, which
+// would make every start of the program wait for the disk; and a lock that lasts a whole run is
+// better left to the system, which lets go of it when its process ends, than judged stale by a
+// process id that may have been given to another process since. The file is never removed: only
+// its lock counts.
 bool KeptGameFile::Hold() {
-    if (!held_) held_ = QDir().mkpath(folder_) && hold_.tryLock(0);
+    if (held_) return true;
+    if (!hold_.isOpen() && !(QDir().mkpath(folder_) && hold_.open(QIODevice::ReadWrite)))
+        return false;
+    held_ = ::flock(hold_.handle(), LOCK_EX | LOCK_NB) == 0;
     return held_;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QLockFile>
+#include <QFile>
 #include <QString>
 
 #include <optional>
@@ -12,9 +12,9 @@ namespace tubix {
 // it. Every running copy of the game may write the file, whole and atomically (written aside,
 // synced, renamed over) under the same cross-process write lock as the settings, so that two
 // copies writing at once leave one whole game or the other. Only the copy that holds the kept
-// game takes it back at its start and keeps it up while it plays: the hold is a lock file,
-// "kept-game.hold", taken by the first copy to ask for it and held until that copy ends; one
-// left by a copy that died is taken over.
+// game takes it back at its start and keeps it up while it plays: the hold is a system lock
+// (flock) on the file "kept-game.hold", taken by the first copy to ask for it and held until that
+// copy ends, however it ends; the system lets go of it when a copy crashes or is killed.
 class KeptGameFile {
   public:
     explicit KeptGameFile(const QString& folder);
@@ -41,7 +41,7 @@ class KeptGameFile {
   private:
     QString folder_;
     QString path_;
-    QLockFile hold_;
+    QFile hold_;
     bool held_ = false;
 };
 

@@ -22,6 +22,7 @@
 #include "graphics/renderer.h"
 #include "graphics/tilesets.h"
 #include "settings/registryio.h"
+#include "settings/statefolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,8 +45,10 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <tuple>
 
 #include <qpa/qplatformscreen.h>
 
@@ -107,10 +110,14 @@ TMainForm::TMainForm(QWidget* parent)
     Timer->setInterval(10);
     connect(Timer, &QTimer::timeout, this, [] { UpdateClock(); });
 
+    keeper_ = std::make_unique<GameKeeper>(*this, PlayerStateDirectory());
     StartUp();
 }
 
+// However the program ends (Game -> Exit, the window closed, a signal to end), the main window
+// goes last, and the game in progress is kept then.
 TMainForm::~TMainForm() {
+    keeper_->KeepAtClose();
     clickSound_->WaitUntilLoaded();
     SetGameHost(nullptr);
     SetGraphicsHost(nullptr);
@@ -259,6 +266,16 @@ void TMainForm::StartUp() {
 
     const int width = ReadRegInteger(SettingsKey, QStringLiteral("TileMapWidth"), 5);
     const int height = ReadRegInteger(SettingsKey, QStringLiteral("TileMapHeight"), 5);
+    // An unfinished game kept from the last run comes back instead of a new board, at its size.
+    if (keeper_->TakeBack()) {
+        CheckSizeItem(MapWidth, MapHeight);
+        return;
+    }
+    CheckSizeItem(width, height);
+    SetMapSize(width, height);
+}
+
+void TMainForm::CheckSizeItem(int width, int height) {
     if (width == 5 && height == 5)
         sizeGroup_->Check(ms5);
     else if (width == 10 && height == 10)
@@ -267,7 +284,6 @@ void TMainForm::StartUp() {
         sizeGroup_->Check(ms15);
     else
         sizeGroup_->Check(msCustom);
-    SetMapSize(width, height);
 }
 
 QAction* TMainForm::TileSetItem(int index) const {
@@ -431,6 +447,7 @@ void TMainForm::ToggleLock(QPoint cell) {
     if (locked)
         lockedCells_.insert(cell);
     Display->SetCellLocked(CellArea(cell), locked);
+    keeper_->GameChanged();
 }
 
 void TMainForm::ShowLocks() {
@@ -499,6 +516,7 @@ void TMainForm::SetMarksShown(bool shown) { mgMarkEnds->setChecked(shown); }
 void TMainForm::DrawMap() { tubix::DrawMap(); }
 
 void TMainForm::NewBoardStarted() {
+    keeper_->BoardReplaced();
     lockedCells_.clear();
     ShowLocks();
     cursor_.MoveTo(0, 0);
@@ -532,6 +550,10 @@ TimeOfDay TMainForm::CurrentTimeOfDay() {
     return TimeOfDay{static_cast<std::uint8_t>(now.hour()), static_cast<std::uint8_t>(now.minute()),
                      static_cast<std::uint8_t>(now.second()),
                      static_cast<std::uint8_t>(now.msec() / 10)};
+}
+
+void TMainForm::GameChanged() {
+    keeper_->GameChanged();
 }
 
 // --- GraphicsHost ---
@@ -650,6 +672,39 @@ void TMainForm::ShowHiscoreList(const QString& caption, const HiscoreTable& tabl
 void TMainForm::ShowTooBad(const std::string& time) {
     SuckForm->LabelTime->setText(QString::fromStdString(time));
     SuckForm->exec();
+}
+
+// --- KeptViewHost ---
+
+std::vector<BoardCell> TMainForm::LockedCells() {
+    std::vector<BoardCell> cells;
+    cells.reserve(static_cast<std::size_t>(lockedCells_.size()));
+    for (const QPoint& cell : lockedCells_)
+        cells.push_back({cell.x(), cell.y()});
+    // Row by row, as the board is read, whatever order the set keeps.
+    std::sort(cells.begin(), cells.end(), [](BoardCell a, BoardCell b) {
+        return std::tie(a.Row, a.Column) < std::tie(b.Row, b.Column);
+    });
+    return cells;
+}
+
+BoardCell TMainForm::FrameCell() {
+    return {cursor_.Cell().x(), cursor_.Cell().y()};
+}
+
+bool TMainForm::FrameShown() {
+    return cursor_.Shown();
+}
+
+void TMainForm::ShowKeptView(const std::vector<BoardCell>& locked, BoardCell frame,
+                             bool frameShown) {
+    lockedCells_.clear();
+    for (const BoardCell& cell : locked)
+        lockedCells_.insert(QPoint(cell.Column, cell.Row));
+    ShowLocks();
+    cursor_.MoveTo(frame.Column, frame.Row);
+    cursor_.SetShown(frameShown);
+    UpdateCursor(true);
 }
 
 } // namespace tubix

@@ -13,6 +13,7 @@ namespace {
 const QString ProgramFolder = QStringLiteral("program");
 const QString ConfigFolder = QStringLiteral("config");
 const QString DataFolder = QStringLiteral("data");
+const QString StateFolder = QStringLiteral("state");
 const QString RuntimeFolder = QStringLiteral("runtime");
 
 // The file of a board size's table below the folder that holds the tables.
@@ -32,7 +33,8 @@ TubixProcess::TubixProcess(const QProcessEnvironment& environment) : environment
         return;
     }
     const QDir root(folder_.path());
-    for (const QString& name : {ProgramFolder, ConfigFolder, DataFolder, RuntimeFolder})
+    for (const QString& name :
+         {ProgramFolder, ConfigFolder, DataFolder, StateFolder, RuntimeFolder})
         root.mkpath(name);
     QFile::setPermissions(root.filePath(RuntimeFolder),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -50,6 +52,7 @@ TubixProcess::TubixProcess(const QProcessEnvironment& environment) : environment
     }
     environment_.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(ConfigFolder));
     environment_.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(DataFolder));
+    environment_.insert(QStringLiteral("XDG_STATE_HOME"), root.filePath(StateFolder));
     environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(RuntimeFolder));
     environment_.insert(QStringLiteral("HOME"), folder_.path());
 }
@@ -92,9 +95,21 @@ QString TubixProcess::DataHiscorePath(int width, int height) const {
     return DataPath() + QStringLiteral("/Quillfen/Tubix/") + HiscoreFile(width, height);
 }
 
+QString TubixProcess::KeptGamePath() const {
+    return folder_.filePath(StateFolder + QStringLiteral("/Quillfen/Tubix/kept-game"));
+}
+
 void TubixProcess::Start() {
     process_ = StartChild(program_, {}, environment_, folder_.path());
     process_->waitForStarted(20000);
+}
+
+void TubixProcess::Terminate() const {
+    if (process_) process_->terminate();
+}
+
+void TubixProcess::Kill() const {
+    if (process_) process_->kill();
 }
 
 bool TubixProcess::WaitForExit() const {

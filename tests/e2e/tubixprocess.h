@@ -12,8 +12,8 @@
 namespace e2e {
 
 // The built program, run from a copy in a temporary folder (so that its hiscores land there)
-// with its settings and data in temporary configuration and data folders, on the test's X
-// server.
+// with its settings, data and state in temporary configuration, data and state folders, on the
+// test's X server.
 class TubixProcess {
   public:
     explicit TubixProcess(const XServer& server);
@@ -36,6 +36,8 @@ class TubixProcess {
     // The player's data folder ($XDG_DATA_HOME), and the hiscore file of a board size in it.
     QString DataPath() const;
     QString DataHiscorePath(int width, int height) const;
+    // The unfinished game kept in the player's state folder ($XDG_STATE_HOME).
+    QString KeptGamePath() const;
 
     // Runs this program instead of the copy, for example one installed into a temporary folder.
     void UseProgram(const QString& program) { program_ = program; }
@@ -45,7 +47,10 @@ class TubixProcess {
     }
 
     void Start();
-    // True once the process has ended by itself within the wait.
+    // Asks the program to end (SIGTERM), or ends it at once (SIGKILL), as the system does.
+    void Terminate() const;
+    void Kill() const;
+    // True once the process has ended within the wait.
     bool WaitForExit() const;
     bool IsRunning() const;
     int ExitCode() const;

@@ -39,9 +39,8 @@ TEST_P(WindowTest, TheWindowStaysWithinItsSizeLimits) {
     const QMargins frame = desktop.FrameMargins(*window);
     const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
 
-    // Each step starts from another size than the one it expects, so that only the resize
-    // itself can bring the window there.
-    // Within the limits the window takes any size.
+    // Each resize starts from another size than the one it expects, so that only the resize
+    // can bring the window there. Within the limits the window takes any size.
     const QSize between = MinimumSize - frameSize + QSize(20, 20);
     ASSERT_NE(between, fitted.size());
     desktop.Resize(*window, between);

@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        if (parser.isSet(write)) tubix::WriteArtworkFiles(parser.value(write));
+        if (parser.isSet(write))
+            tubix::WriteArtworkFiles(parser.value(write), tubix::DrawArtworkFiles());
         if (parser.isSet(preview)) SavePicture(tubix::PreviewSheet(scale), parser.value(preview));
         if (parser.isSet(docs)) SavePicture(tubix::DocumentationPicture(), parser.value(docs));
         if (parser.isSet(lockContrast)) std::fputs(qPrintable(tubix::LockContrastTable()), stdout);

@@ -118,7 +118,7 @@ TEST(AboutForm, CreditsHaveNineteenLinesInFourBlocks) {
             blocks.last() << line;
     }
     ASSERT_EQ(blocks.size(), 4);
-    EXPECT_EQ(blocks[0], (QStringList{"", "Tubix v1.2", ""}));
+    EXPECT_EQ(blocks[0], (QStringList{"", "Tubix v" TUBIX_VERSION, ""}));
     for (int i = 1; i < 3; ++i) {
         EXPECT_GE(blocks[i].size(), 2) << i;
         EXPECT_FALSE(blocks[i].first().isEmpty()) << i;

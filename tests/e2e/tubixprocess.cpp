@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace e2e {
@@ -15,6 +16,7 @@ const QString ConfigFolder = QStringLiteral("config");
 const QString DataFolder = QStringLiteral("data");
 const QString StateFolder = QStringLiteral("state");
 const QString RuntimeFolder = QStringLiteral("runtime");
+const QString ErrorOutputFile = QStringLiteral("stderr.txt");
 
 // The file of a board size's table below the folder that holds the tables.
 QString HiscoreFile(int width, int height) {
@@ -44,9 +46,7 @@ TubixProcess::TubixProcess(const QProcessEnvironment& environment) : environment
         return;
     }
     // The sound module goes with the program, as in its build folder.
-    const QString soundModule = QStringLiteral(TUBIX_SOUND_MODULE);
-    if (!QFile::copy(soundModule,
-                     root.filePath(ProgramFolder + u'/' + QFileInfo(soundModule).fileName()))) {
+    if (!QFile::copy(QStringLiteral(TUBIX_SOUND_MODULE), SoundModulePath())) {
         error_ = QStringLiteral("cannot copy " TUBIX_SOUND_MODULE);
         return;
     }
@@ -83,6 +83,11 @@ void TubixProcess::WriteSettings(const QByteArray& content) const {
     }
 }
 
+QString TubixProcess::SoundModulePath() const {
+    return folder_.filePath(ProgramFolder + u'/' +
+                            QFileInfo(QStringLiteral(TUBIX_SOUND_MODULE)).fileName());
+}
+
 QString TubixProcess::HiscorePath(int width, int height) const {
     return folder_.filePath(ProgramFolder + u'/' + HiscoreFile(width, height));
 }
@@ -100,7 +105,8 @@ QString TubixProcess::KeptGamePath() const {
 }
 
 void TubixProcess::Start() {
-    process_ = StartChild(program_, {}, environment_, folder_.path());
+    process_ =
+        StartChild(program_, {}, environment_, folder_.path(), folder_.filePath(ErrorOutputFile));
     process_->waitForStarted(20000);
 }
 
@@ -131,8 +137,13 @@ QProcess::ExitStatus TubixProcess::ExitStatus() const {
     return process_ ? process_->exitStatus() : QProcess::CrashExit;
 }
 
+bool TubixProcess::SaidItHasNoSound() const {
+    return Diagnostics().contains(QStringLiteral("sound module cannot be loaded"));
+}
+
 QString TubixProcess::Diagnostics() const {
-    return process_ ? QString::fromLocal8Bit(process_->readAllStandardError()) : QString();
+    QFile file(folder_.filePath(ErrorOutputFile));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
 }
 
 } // namespace e2e

@@ -31,6 +31,8 @@ class TubixProcess {
     QString SettingsPath() const;
     QByteArray Settings() const;
     void WriteSettings(const QByteArray& content) const;
+    // The copy of the sound module beside the copied program.
+    QString SoundModulePath() const;
     // The hiscore file of a board size, beside the copied program.
     QString HiscorePath(int width, int height) const;
     // The player's data folder ($XDG_DATA_HOME), and the hiscore file of a board size in it.
@@ -55,8 +57,11 @@ class TubixProcess {
     bool IsRunning() const;
     int ExitCode() const;
     QProcess::ExitStatus ExitStatus() const;
-    // What the program wrote to its standard error, for failure messages.
+    // Everything the program has written to its standard error so far, in every run.
     QString Diagnostics() const;
+    // Whether the program has said that it cannot load its sound module, which it does at the
+    // first click with the sound on.
+    bool SaidItHasNoSound() const;
 
   private:
     QProcessEnvironment environment_;

@@ -39,6 +39,15 @@ TEST_P(WindowTest, TheWindowStaysWithinItsSizeLimits) {
     const QMargins frame = desktop.FrameMargins(*window);
     const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
 
+    // Each resize starts from another size than the one it expects, so that only the resize
+    // can bring the window there. Within the limits the window takes any size.
+    const QSize between = MinimumSize - frameSize + QSize(20, 20);
+    ASSERT_NE(between, fitted.size());
+    desktop.Resize(*window, between);
+    EXPECT_TRUE(WaitFor([&] { return desktop.Geometry(*window).size() == between; }))
+        << "resized to " << desktop.Geometry(*window).width() << " x "
+        << desktop.Geometry(*window).height();
+
     // No larger than the fitted board, frame or no frame.
     desktop.Resize(*window, fitted.size() + QSize(200, 100));
     EXPECT_TRUE(WaitFor([&] { return desktop.Geometry(*window).size() == fitted.size(); }))
@@ -51,11 +60,6 @@ TEST_P(WindowTest, TheWindowStaysWithinItsSizeLimits) {
         return desktop.Geometry(*window).size() + frameSize == MinimumSize;
     })) << "shrunk to "
         << desktop.Geometry(*window).width() << " x " << desktop.Geometry(*window).height();
-
-    // Within the limits the window takes any size.
-    const QSize between = MinimumSize - frameSize + QSize(20, 20);
-    desktop.Resize(*window, between);
-    EXPECT_TRUE(WaitFor([&] { return desktop.Geometry(*window).size() == between; }));
 }
 
 // A dialog, the keys that open it from the board and the keys that close it.

@@ -9,7 +9,7 @@
 
 namespace tubix {
 
-TestWindowHost::TestWindowHost(QSize minimumSize) {
+TestWindowHost::TestWindowHost() {
     scrollBox = new QScrollArea(&window);
     scrollBox->setFrameShape(QFrame::NoFrame);
     scrollBox->setBackgroundRole(QPalette::Dark);
@@ -26,7 +26,7 @@ TestWindowHost::TestWindowHost(QSize minimumSize) {
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QSize frame = FrameExtra();
-    window.setMinimumSize(minimumSize - frame);
+    window.setMinimumSize(QSize(100, 150) - frame);
 }
 
 QSize TestWindowHost::FrameExtra() const {

@@ -58,6 +58,27 @@ class ScalesTest : public MainFormTest {
         QApplication::sendEvent(window, &release);
     }
 
+    // A double click of the left button on the device pixel at `device` of the display, as the
+    // window system reports it: two presses and releases in quick succession, which Qt makes a
+    // double click of.
+    static void DoubleClickDevicePixel(QPoint device, qreal ratio,
+                                       Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        const QPointF inWindow =
+            QPointF(MainForm->Display->mapTo(MainForm, QPoint(0, 0))) + QPointF(device) / ratio;
+        const QPointF global = MainForm->mapToGlobal(inWindow);
+        // Each double click long after the one before, its two clicks a millisecond apart.
+        static int milliseconds = 0;
+        milliseconds += 10000;
+        for (int click = 0; click < 2; ++click) {
+            qt_handleMouseEvent(MainForm->windowHandle(), inWindow, global, Qt::LeftButton,
+                                Qt::LeftButton, QEvent::MouseButtonPress, modifiers,
+                                ++milliseconds);
+            qt_handleMouseEvent(MainForm->windowHandle(), inWindow, global, Qt::NoButton,
+                                Qt::LeftButton, QEvent::MouseButtonRelease, modifiers,
+                                ++milliseconds);
+        }
+    }
+
     // Expects the board as `before` with only the cell at `column`, `row` holding `mask`.
     static void ExpectOnlyCellTurned(const int (&before)[MaxMapSize][MaxMapSize], int column,
                                      int row, int mask) {
@@ -94,6 +115,39 @@ TEST_F(ScalesTest, EveryDevicePixelOfACellTurnsThatCell) {
                         QTest::keyClick(MainForm, Qt::Key_Space);
                         ExpectOnlyCellTurned(before, column, row, South);
                     }
+    }
+}
+
+// A double click is two clicks wherever it lands, also on a cell's last device pixel column or
+// row, which Qt hands to the widget beside or below: two turns, and with Ctrl two changes of the
+// lock, which leave the piece free to turn.
+TEST_F(ScalesTest, ADoubleClickIsTwoClicksOnEveryDevicePixel) {
+    Start();
+    Show();
+    for (const Scale& scale : Scales) {
+        SCOPED_TRACE(scale.screen);
+        MoveToScreen(scale.screen);
+        const int cell = static_cast<int>(PipesTile * scale.ratio);
+        const int last = cell - 1;
+        for (const int column : {1, MapWidth - 1})
+            for (const int row : {1, MapHeight - 1})
+                for (const QPoint pixel :
+                     {QPoint(cell / 2, cell / 2), QPoint(last, cell / 2), QPoint(cell / 2, last),
+                      QPoint(last, last)}) {
+                    SCOPED_TRACE(testing::Message() << "cell " << column << ", " << row
+                                                    << ", device pixel " << pixel.x() << ", "
+                                                    << pixel.y());
+                    const QPoint device = QPoint(column, row) * cell + pixel;
+                    TileMap[column][row] = North;
+                    int before[MaxMapSize][MaxMapSize];
+                    std::copy(&TileMap[0][0], &TileMap[0][0] + MaxMapSize * MaxMapSize,
+                              &before[0][0]);
+                    DoubleClickDevicePixel(device, scale.ratio);
+                    ExpectOnlyCellTurned(before, column, row, South);
+                    DoubleClickDevicePixel(device, scale.ratio, Qt::ControlModifier);
+                    ClickDevicePixel(device, scale.ratio);
+                    ExpectOnlyCellTurned(before, column, row, West);
+                }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "mainformfixture.h"
 
 #include "ui/display.h"
+#include "ui/formenh.h"
 
 #include <QMouseEvent>
 #include <QScreen>
@@ -171,6 +172,44 @@ TEST_F(ScalesTest, TheBoardLiesOnWholeDevicePixelsAndStaysWholeOnEveryScreen) {
         EXPECT_FALSE(MainForm->ScrollBox->horizontalScrollBar()->isVisible());
         EXPECT_FALSE(MainForm->ScrollBox->verticalScrollBar()->isVisible());
     }
+}
+
+// The strip that puts the board on whole device pixels lies between the menu bar and the board
+// in the window's own colour, as the menu bar does, so that it reads as no line; the room beyond
+// the board, in a window larger than the board, stays black.
+TEST_F(ScalesTest, TheStripAboveTheBoardIsTheWindowsColourAndTheRoomBeyondItBlack) {
+    Start();
+    Show();
+    const QColor windowColor = MainForm->palette().color(QPalette::Window);
+    ASSERT_NE(windowColor, QColor(Qt::black));
+    int strips = 0;
+    for (const Scale& scale : Scales) {
+        SCOPED_TRACE(scale.screen);
+        MoveToScreen(scale.screen);
+        MainForm->FormEnhance->MaxSize->SetSize(0, 0);
+        MainForm->resize(MainForm->size() + QSize(40, 40));
+        QApplication::processEvents();
+        const QRect box = MainForm->ScrollBox->geometry();
+        const QRect board(MainForm->Display->mapTo(MainForm, QPoint(0, 0)),
+                          MainForm->Display->size());
+        if (board.top() == box.top()) continue;
+        ++strips;
+        const QImage shot = MainForm->grab().toImage();
+        const auto device = [&](int logical) {
+            return static_cast<int>(std::floor(logical * scale.ratio));
+        };
+        // The last device row above the board lies wholly in the strip.
+        const int stripRow = device(board.top()) - 1;
+        const int roomRow = device(board.bottom() + 1) + 2;
+        for (int x = device(box.left()); x < device(box.right()); ++x) {
+            ASSERT_EQ(shot.pixelColor(x, stripRow), windowColor) << "strip at " << x;
+            ASSERT_EQ(shot.pixelColor(x, roomRow), QColor(Qt::black)) << "room at " << x;
+        }
+        for (int y = device(board.top()); y < device(board.bottom()); ++y)
+            ASSERT_EQ(shot.pixelColor(device(board.right() + 1) + 2, y), QColor(Qt::black))
+                << "room at " << y;
+    }
+    EXPECT_GT(strips, 0) << "no screen needs a strip";
 }
 
 } // namespace

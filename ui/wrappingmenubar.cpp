@@ -334,8 +334,10 @@ bool WrappingMenuBar::MenuEvent(QMenu& menu, const QEvent& event) {
     }
     if (event.type() == QEvent::MouseMove) {
         // The open menu takes the pointer; on another title, of any row, that title's menu opens.
-        QAction* pointed =
-            TitleAt(static_cast<const QMouseEvent&>(event).globalPosition().toPoint());
+        // A title the menu lies over is out of the pointer's reach.
+        const QPoint global = static_cast<const QMouseEvent&>(event).globalPosition().toPoint();
+        if (menu.geometry().contains(global)) return false;
+        QAction* pointed = TitleAt(global);
         if (!pointed || pointed == title) return false;
         row->Release();
         OpenMenu(pointed, false);

@@ -148,17 +148,22 @@ TEST_F(MenuBarTest, WhileTheBarHoldsTheKeyboardAccessKeysOpenTheirMenus) {
 }
 
 // While a menu is open, the pointer on any other title opens that title's menu, whichever row
-// either is on.
+// either is on; a title that the open menu lies over is out of the pointer's reach.
 TEST_F(MenuBarTest, ThePointerOnAnyTitleOpensItsMenuWhileAMenuIsOpen) {
     StartNarrow();
-    Press(Qt::Key_G, Qt::AltModifier);
-    ASSERT_EQ(OpenMenu(), MainForm->mGame);
-    for (QMenu* menu : {MainForm->mHelp, MainForm->mSize, MainForm->Preferences1,
-                        MainForm->mGraphics, MainForm->mGame}) {
+    Press(Qt::Key_H, Qt::AltModifier);
+    ASSERT_EQ(OpenMenu(), MainForm->mHelp);
+    // Each menu opens below its title, over the rows below it.
+    for (QMenu* menu : {MainForm->Preferences1, MainForm->mSize, MainForm->mGame}) {
         SCOPED_TRACE(menu->title().toStdString());
         Point(menu);
         EXPECT_EQ(OpenMenu(), menu);
     }
+    QMenuBar* helpRow = RowOf(MainForm->mHelp);
+    const QRect helpTitle = helpRow->actionGeometry(MainForm->mHelp->menuAction());
+    ASSERT_TRUE(MainForm->mGame->geometry().contains(helpRow->mapToGlobal(helpTitle.center())));
+    Point(MainForm->mHelp);
+    EXPECT_EQ(OpenMenu(), MainForm->mGame);
     OpenMenu()->hide();
 }
 

@@ -124,8 +124,8 @@ void XDesktop::Click(const QList<PointerClick>& clicks) const {
 }
 
 void XDesktop::MovePointer(QPoint screen) const {
-    Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(screen.x()),
-                                    QString::number(screen.y())});
+    Run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QString::number(screen.x()), QString::number(screen.y())});
 }
 
 void XDesktop::Focus(WindowId window) const {

@@ -357,8 +357,8 @@ bool WrappingMenuBar::eventFilter(QObject* watched, QEvent* event) {
 // Alt pressed and released with nothing in between, as Qt's own bar tells it: the press comes as
 // a shortcut override, and the application's events in between are watched until the release.
 void WrappingMenuBar::WatchAlt(const QEvent& event) {
-    const auto& key = static_cast<const QKeyEvent&>(event);
     if (event.type() == QEvent::ShortcutOverride && IsAltKey(event)) {
+        const auto& key = static_cast<const QKeyEvent&>(event);
         altAlone_ = key.modifiers() == Qt::AltModifier && isVisible() &&
                     window()->isActiveWindow() && !QApplication::activePopupWidget();
     } else if (event.type() == QEvent::KeyRelease && IsAltKey(event)) {
@@ -367,7 +367,7 @@ void WrappingMenuBar::WatchAlt(const QEvent& event) {
         if (keyboardTitle_)
             LeaveKeyboardMode();
         else if (!menus_.isEmpty())
-            EnterKeyboardMode(Neighbour(menus_.back(), 1));
+            EnterKeyboardMode(Neighbour(menus_.back(), 1)); // the first title in use
     } else if (IsAltKey(event)) {
         return;
     } else {
@@ -376,8 +376,8 @@ void WrappingMenuBar::WatchAlt(const QEvent& event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::Shortcut:
-            // Another key or a click: Alt was no key of its own. A click, a shortcut or a menu
-            // command also ends the bar's hold on the keyboard.
+            // Another key or a click: Alt was no key of its own. A click or a shortcut also ends
+            // the bar's hold on the keyboard.
             altAlone_ = false;
             if (event.type() != QEvent::KeyPress) LeaveKeyboardMode();
             break;

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 
 #include <ostream>
@@ -142,6 +143,18 @@ TEST_F(MenuBarTest, WhileTheBarHoldsTheKeyboardAccessKeysOpenTheirMenus) {
     Press(Qt::Key_Escape);
     ASSERT_EQ(bar->KeyboardTitle(), MainForm->mHelp->menuAction());
     Press(Qt::Key_Alt);
+    EXPECT_EQ(bar->KeyboardTitle(), nullptr);
+    Press(Qt::Key_Space);
+    EXPECT_EQ(TurnedCells(), std::vector<QPoint>{QPoint(0, 0)});
+}
+
+// A click anywhere while the bar holds the keyboard gives the keyboard back, also on a part of
+// the window that takes no keyboard itself: the next Space turns the top-left piece.
+TEST_F(MenuBarTest, AClickGivesTheKeyboardBack) {
+    StartNarrow();
+    Press(Qt::Key_Alt);
+    ASSERT_EQ(bar->KeyboardTitle(), MainForm->mGame->menuAction());
+    QTest::mouseClick(MainForm->statusBar(), Qt::LeftButton);
     EXPECT_EQ(bar->KeyboardTitle(), nullptr);
     Press(Qt::Key_Space);
     EXPECT_EQ(TurnedCells(), std::vector<QPoint>{QPoint(0, 0)});

@@ -1,5 +1,6 @@
 #include "ui/dialogform.h"
 
+#include "ui/buttonlessframe.h"
 #include "ui/fonts.h"
 #include "ui/windowsystem.h"
 
@@ -72,6 +73,7 @@ void TDialogForm::WidenToFit(const QList<QLabel*>& topLabels) {
 void TDialogForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
+    AskForFrameWithoutButtons(*this);
     CentreOnScreen();
     if (focusControl_) focusControl_->setFocus(Qt::ActiveWindowFocusReason);
 }

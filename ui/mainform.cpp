@@ -38,6 +38,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -65,10 +66,23 @@ QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
 }
 
 // The board's scroll box, whose viewport may keep a strip free above it (PlaceBoardOnDevicePixels).
+// The strip is painted in the window's own colour, as the menu bar above it is: black, it would
+// read as a line drawn between the menu bar and the board. The room beyond the board, in the
+// viewport, stays black.
 class BoardScrollBox : public QScrollArea {
   public:
     using QScrollArea::QScrollArea;
     using QScrollArea::setViewportMargins;
+
+  protected:
+    bool event(QEvent* event) override {
+        const bool handled = QScrollArea::event(event);
+        if (event->type() == QEvent::Paint && viewportMargins().top() > 0) {
+            QPainter painter(this);
+            painter.fillRect(0, 0, width(), viewportMargins().top(), window()->palette().window());
+        }
+        return handled;
+    }
 };
 
 void MakeDefaultItem(QAction* item) {
@@ -584,9 +598,10 @@ QSize TMainForm::ScrollBoxClientSize() {
 }
 
 // The board is drawn crisp only where its top-left corner falls on a whole device pixel; below a
-// menu bar of 18 logical pixels it would not at 125 % (22.5 device pixels), so a black strip of
-// a few logical pixels is kept above it where needed. When the window changes screens the window
-// grows or shrinks by the change of the strip, so that the board keeps the room it was fitted.
+// menu bar of 18 logical pixels it would not at 125 % (22.5 device pixels), so a strip of a few
+// logical pixels, in the window's colour, is kept above it where needed. When the window changes
+// screens the window grows or shrinks by the change of the strip, so that the board keeps the
+// room it was fitted.
 void TMainForm::PlaceBoardOnDevicePixels(bool keepBoardRoom) {
     const int strip = DevicePixelAlignment(ScrollBox->geometry().top(), devicePixelRatioF());
     const int change = strip - boardStrip_;

@@ -107,5 +107,40 @@ TEST_P(WindowTest, KeysReachTheBoardRightAfterEachDialogCloses) {
     }
 }
 
+// No dialog offers a title-bar button, which would do nothing. On the bare server nothing frames a
+// dialog, and it asks as Qt asks for a title bar without buttons. Openbox keeps the buttons of any
+// title bar: there a dialog has its border alone, as wide at the top as at the bottom.
+TEST_P(WindowTest, NoDialogHasTitleBarButtons) {
+    const std::optional<WindowId> window = StartAndWaitForBoard();
+    ASSERT_TRUE(window);
+    const DialogKeys dialogs[] = {
+        {"Custom size", {"alt+s", "Up", "Return"}, {"Tab", "Return"}},
+        {"About...", {"shift+F1"}, {"Return"}},
+        {"Instructions...", {"F1"}, {"Return"}},
+        {"Hiscores", {"F4"}, {"F4"}},
+    };
+    for (const DialogKeys& dialog : dialogs) {
+        SCOPED_TRACE(dialog.title);
+        const QString title = QString::fromLatin1(dialog.title);
+        desktop.Keys(dialog.open);
+        const std::optional<WindowId> shown = desktop.WaitForWindow(title);
+        ASSERT_TRUE(shown) << "the keys did not open the dialog";
+        if (GetParam() == WindowManager::Openbox) {
+            QMargins frame;
+            EXPECT_TRUE(WaitFor([&] {
+                frame = desktop.FrameMargins(*shown);
+                return !frame.isNull();
+            }));
+            EXPECT_EQ(frame.top(), frame.bottom()) << "a title bar, with its buttons";
+        } else {
+            EXPECT_EQ(desktop.FrameMargins(*shown), QMargins());
+            EXPECT_EQ(desktop.Property(*shown, QStringLiteral("_MOTIF_WM_HINTS")),
+                      QStringLiteral("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x1, 0x6, 0x0, 0x0, 0x0"));
+        }
+        desktop.Keys(dialog.close);
+        ASSERT_TRUE(desktop.WaitUntilGone(title));
+    }
+}
+
 } // namespace
 } // namespace e2e

@@ -2,6 +2,7 @@
 
 #include "board.h"
 #include "generator.h"
+#include "keptgame.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +16,9 @@ TimeOfDay StartTime;
 namespace {
 
 GameHost* Host = nullptr;
+// The time a game taken back had been played before this run; 0 for a new game.
+std::int32_t PlayedBefore = 0;
+bool InProgress = false;
 
 constexpr std::int32_t HundredthsPerDay = 24 * 360'000;
 constexpr char NoTimeText[] = "---";
@@ -43,6 +47,8 @@ void ResetGame() {
     GameActive = false;
     ClockRunning = false;
     StartTime = TimeOfDay{};
+    PlayedBefore = 0;
+    InProgress = false;
     Host = nullptr;
 }
 
@@ -50,21 +56,45 @@ std::int32_t HundredthsSinceMidnight(TimeOfDay time) {
     return time.Hour * 360'000 + time.Minute * 6'000 + time.Second * 100 + time.Hundredth;
 }
 
-std::string FormatElapsed(TimeOfDay now) {
+std::string ElapsedText(std::int32_t hundredths) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%02d", hundredths / 360'000,
+                  hundredths / 6'000 % 60, hundredths / 100 % 60, hundredths % 100);
+    return text;
+}
+
+namespace {
+
+// The time the clock shows at `now`: what the game was played before this run, and the time
+// since StartTime.
+std::int32_t ClockTime(TimeOfDay now) {
     std::int32_t elapsed = HundredthsSinceMidnight(now) - HundredthsSinceMidnight(StartTime);
     // A game that runs across midnight ends at an earlier time of day than it started.
     if (elapsed < 0)
         elapsed += HundredthsPerDay;
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%02d", elapsed / 360'000,
-                  elapsed / 6'000 % 60, elapsed / 100 % 60, elapsed % 100);
-    return text;
+    return std::min(PlayedBefore + elapsed, MaxElapsed);
+}
+
+} // namespace
+
+std::string FormatElapsed(TimeOfDay now) {
+    return ElapsedText(ClockTime(now));
+}
+
+std::int32_t PlayedTime(TimeOfDay now) {
+    return ClockRunning ? ClockTime(now) : PlayedBefore;
+}
+
+bool GameInProgress() {
+    return InProgress;
 }
 
 void NewGame() {
     Host->SetMarksShown(false);
     GameActive = true;
     SetClockRunning(false);
+    PlayedBefore = 0;
+    InProgress = false;
     do {
         GenerateMap();
     } while (IsSolved());
@@ -73,14 +103,49 @@ void NewGame() {
     Host->NewBoardStarted();
 }
 
-void SetMapSize(int width, int height) {
+namespace {
+
+// Makes width x height the current size, stores it and fits the display to it.
+void ApplyMapSize(int width, int height) {
     // The board holds at most 50 x 50 cells; a stored size outside 5..50 is taken at its bound.
     MapWidth = std::clamp(width, MinMapSize, MaxMapSize);
     MapHeight = std::clamp(height, MinMapSize, MaxMapSize);
     Host->WriteRegInteger("TileMapWidth", MapWidth);
     Host->WriteRegInteger("TileMapHeight", MapHeight);
     Host->FitDisplay(MapWidth, MapHeight);
+}
+
+} // namespace
+
+void SetMapSize(int width, int height) {
+    ApplyMapSize(width, height);
     NewGame();
+}
+
+KeptGame GameToKeep() {
+    KeptGame game;
+    game.Width = MapWidth;
+    game.Height = MapHeight;
+    game.Cells.reserve(static_cast<std::size_t>(MapWidth * MapHeight));
+    for (int row = 0; row < MapHeight; ++row)
+        for (int column = 0; column < MapWidth; ++column)
+            game.Cells.push_back(TileMap[column][row]);
+    game.Elapsed = PlayedTime(Host->CurrentTimeOfDay());
+    return game;
+}
+
+void ResumeGame(const KeptGame& game) {
+    ApplyMapSize(game.Width, game.Height);
+    Host->SetMarksShown(false);
+    GameActive = true;
+    SetClockRunning(false);
+    for (int row = 0; row < MapHeight; ++row)
+        for (int column = 0; column < MapWidth; ++column)
+            TileMap[column][row] = game.Cell(column, row);
+    PlayedBefore = game.Elapsed;
+    InProgress = true;
+    Host->DrawMap();
+    Host->SetClockText(ElapsedText(PlayedBefore));
 }
 
 void DisplayMouseDown(MouseButton button, int x, int y) {
@@ -105,6 +170,7 @@ void CellClick(MouseButton button, int column, int row) {
     if (!ClockRunning) {
         StartTime = Host->CurrentTimeOfDay();
         SetClockRunning(true);
+        InProgress = true;
     }
     RotateCell(column, row, QuarterTurns(button, Host->SwitchMouseButtons()));
     Host->DrawTile(column, row, TileMap[column][row]);
@@ -112,6 +178,8 @@ void CellClick(MouseButton button, int column, int row) {
         Host->PlayClickSound();
     if (IsSolved())
         GameWon();
+    else
+        Host->GameChanged();
 }
 
 MouseButton TurningButton(bool clockwise) {
@@ -130,6 +198,8 @@ void GameWon() {
     Host->SetClockText(finalTime);
     GameActive = false;
     SetClockRunning(false);
+    InProgress = false;
+    Host->GameChanged();
     Host->RunHiscoreFlow(finalTime);
     NewGame();
 }

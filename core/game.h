@@ -15,6 +15,12 @@ struct TimeOfDay {
 
 enum class MouseButton { Left, Right, Middle };
 
+// The longest time the clock counts to, in hundredths: 99:59:59.99, the most that the two digits
+// of the hours hold. A game taken back again and again may be played for longer than a day.
+inline constexpr std::int32_t MaxElapsed = 100 * 360'000 - 1;
+
+struct KeptGame;
+
 // Everything the game flow needs from the window, the renderer, the settings store, the
 // hiscore table and the platform. The main window implements it; tests hand over a substitute.
 class GameHost {
@@ -40,6 +46,8 @@ class GameHost {
     // The clock has started or stopped: UpdateClock has something to show only in between, so
     // that the host need call it only then.
     virtual void ClockRunningChanged(bool running) = 0;
+    // A piece has turned, or the game has been won: what a kept copy of the game follows.
+    virtual void GameChanged() = 0;
 };
 
 // The game flags and the time of the first rotating click of the current game.
@@ -66,6 +74,23 @@ MouseButton TurningButton(bool clockwise);
 void UpdateClock();
 std::string FormatElapsed(TimeOfDay now);
 void GameWon();
+
+// True from the first turn of a game until it is won or a new board replaces it, and for a
+// game taken back by ResumeGame: a game that is worth keeping when the program closes.
+bool GameInProgress();
+// The hundredths of a second the current game has been played at the time of day `now`: the time
+// it was taken back with, and while the clock runs the time since its first turn in this run.
+std::int32_t PlayedTime(TimeOfDay now);
+// The elapsed-time text of a number of hundredths.
+std::string ElapsedText(std::int32_t hundredths);
+// The current game's board, size and time played, read from the host's clock; the parts of a
+// kept game that the window's view adds are left empty.
+KeptGame GameToKeep();
+// Shows a kept game instead of a new board: makes its size the current one as SetMapSize does
+// (stored and fitted), puts its pieces on the board and shows its time. The clock stands until
+// the first turn, as on a new board, and then runs on from that time. The game's size and masks
+// must be in range (DecodeKeptGame sees to that).
+void ResumeGame(const KeptGame& game);
 
 // A time of day in hundredths of a second since midnight.
 std::int32_t HundredthsSinceMidnight(TimeOfDay time);

@@ -139,9 +139,10 @@ QString BmpDecoder::ReadColorTable(qsizetype start, qsizetype entrySize, qsizety
     if (offset >= tableEnd) {
         // The pixel data begins where the file header says, after the whole table.
         pixelStart_ = offset;
-    } else if (offset > start && !HasPixelDataAt(tableEnd)) {
+    } else if (offset > start && (IsRunLength() || !RowDataShortage(tableEnd).isEmpty())) {
         // A table shorter than the header announces, with the pixels where the offset says: the
-        // table ends there.
+        // table ends there. Run-length data has no size that could tell whether it might start
+        // after the whole table instead, so its offset is taken as it is, as other readers do.
         entries = (offset - start) / entrySize;
         pixelStart_ = offset;
     } else {
@@ -166,8 +167,7 @@ QString BmpDecoder::Decode(QImage& image) const {
                                          "bytes")
                               .arg(pixelStart_)
                               .arg(size_));
-    const bool runLength = compression_ == Rle4 || compression_ == Rle8;
-    if (!runLength) {
+    if (!IsRunLength()) {
         if (QString shortage = RowDataShortage(pixelStart_); !shortage.isEmpty()) return shortage;
     }
     if (image.size() != Size() || image.format() != QImage::Format_RGB32) {
@@ -177,14 +177,13 @@ QString BmpDecoder::Decode(QImage& image) const {
                 .arg(width_)
                 .arg(height_);
     }
-    if (runLength) return DecodeRunLength(image);
+    if (IsRunLength()) return DecodeRunLength(image);
     DecodeRows(image);
     return {};
 }
 
-bool BmpDecoder::HasPixelDataAt(qsizetype start) const {
-    if (start >= size_) return false;
-    return compression_ == Rle4 || compression_ == Rle8 || RowDataShortage(start).isEmpty();
+bool BmpDecoder::IsRunLength() const {
+    return compression_ == Rle4 || compression_ == Rle8;
 }
 
 QString BmpDecoder::RowDataShortage(qsizetype start) const {

@@ -51,8 +51,7 @@ class BmpDecoder {
     quint32 U32(qsizetype at) const;
     QString ReadHeaders();
     QString ReadColorTable(qsizetype start, qsizetype entrySize, qsizetype entries);
-    // Whether pixel data starting at `start` would be whole (run-length data: starts at all).
-    bool HasPixelDataAt(qsizetype start) const;
+    bool IsRunLength() const;
     QString RowDataShortage(qsizetype start) const;
     void DecodeRows(QImage& image) const;
     QString DecodeRunLength(QImage& image) const;

@@ -1,6 +1,7 @@
 #include "graphics/renderer.h"
 
 #include "graphics/boardoverlays.h"
+#include "graphics/lockpainting.h"
 #include "graphics/boardview.h"
 #include "graphics/devicescale.h"
 #include "graphics/graphicshost.h"

@@ -1,14 +1,8 @@
 #include "hiscores/bytefields.h"
 
-#include "hiscores/checkconstants.h"
-
 #include <charconv>
 
 namespace tubix {
-
-char KeyCharacter(std::size_t index) {
-    return HiscoreKey[index % HiscoreKey.size()];
-}
 
 std::string_view Slice(std::string_view text, std::size_t position, std::size_t length) {
     if (position >= text.size()) return {};

@@ -16,9 +16,6 @@ constexpr bool IsDecimalDigit(char byte) {
     return byte >= '0' && byte <= '9';
 }
 
-// The key character that a running index selects: the key is used cyclically.
-char KeyCharacter(std::size_t index);
-
 // Up to `length` bytes of `text` from `position`; fewer or none where the text ends first, so
 // that no field read goes past the end of a line.
 std::string_view Slice(std::string_view text, std::size_t position,

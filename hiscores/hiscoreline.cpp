@@ -25,20 +25,6 @@ int LengthCheck(std::string_view payload) {
 
 } // namespace
 
-std::int32_t HiscoreCheckSum(std::string_view payload) {
-    // Unsigned arithmetic wraps without undefined behaviour; converting back gives what a
-    // wrapping signed 32-bit sum holds.
-    std::uint32_t sum = 0;
-    for (std::size_t i = 0; i < payload.size(); ++i)
-        sum += static_cast<std::uint32_t>(SignedByte(payload[i]) * SignedByte(KeyCharacter(i)));
-    return static_cast<std::int32_t>(sum);
-}
-
-int CheckRemainder(std::int32_t sum, int modulus) {
-    const int remainder = sum % modulus;
-    return remainder < 0 ? remainder + modulus : remainder;
-}
-
 std::string EncodeHiscoreLine(const std::string& entry, int width, int height) {
     char size[32];
     std::snprintf(size, sizeof size, "%02d%02d", width, height);
@@ -46,13 +32,7 @@ std::string EncodeHiscoreLine(const std::string& entry, int width, int height) {
     for (std::size_t field : EntryTimeFields)
         payload += Slice(entry, field, 2);
     payload += Slice(entry, EntryNameStart);
-
-    const std::int32_t sum = HiscoreCheckSum(payload);
-    char checks[32];
-    std::snprintf(checks, sizeof checks, "%01d%03d%02d%02d", CheckRemainder(sum, CheckModulusA),
-                  CheckRemainder(sum, CheckModulusB), CheckRemainder(sum, CheckModulusC),
-                  LengthCheck(payload));
-    return checks + payload;
+    return CheckValuesText(payload) + payload;
 }
 
 std::string DecodeCheckedLine(const std::string& line, int width, int height) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include "core/checkvalues.h"
+
 #include <string>
-#include <string_view>
 
 namespace tubix {
 
@@ -21,13 +21,5 @@ std::string DecodeHiscoreLine(const std::string& line, int width, int height);
 
 // Reads a line of the current format only.
 std::string DecodeCheckedLine(const std::string& line, int width, int height);
-
-// Sum over the payload of byte times key byte, both signed, wrapping like a signed 32-bit sum.
-std::int32_t HiscoreCheckSum(std::string_view payload);
-
-// The remainder of a check sum that fits the check value's unsigned digit field: the plain
-// remainder for a sum that is not negative, and the non-negative one for a negative sum (a long
-// name of bytes above 127 can make it negative).
-int CheckRemainder(std::int32_t sum, int modulus);
 
 } // namespace tubix

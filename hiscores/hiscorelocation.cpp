@@ -1,6 +1,6 @@
 #include "hiscores/hiscorelocation.h"
 
-#include "settings/registryio.h"
+#include "settings/statefolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,9 +33,7 @@ bool IsInstalledProgram(const QString& programDir) {
 QString PlayerDataDirectory() {
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (dataHome.isEmpty()) return {};
-    // "Software\Quillfen\Tubix" -> "Quillfen/Tubix", the folders of the settings file.
-    const QString names = QString(SettingsKey).section(u'\\', 1).replace(u'\\', u'/');
-    return dataHome + u'/' + names;
+    return dataHome + u'/' + ProgramFolders();
 }
 
 QString HiscoreDirectoryFor(const QString& programDir) {

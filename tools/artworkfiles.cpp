@@ -66,9 +66,9 @@ std::vector<ArtworkFile> DrawArtworkFiles() {
     return files;
 }
 
-void WriteArtworkFiles(const QString& resourcesDir) {
+void WriteArtworkFiles(const QString& resourcesDir, const std::vector<ArtworkFile>& files) {
     const QDir dir(resourcesDir);
-    for (const ArtworkFile& file : DrawArtworkFiles())
+    for (const ArtworkFile& file : files)
         WriteFile(dir.filePath(file.path), file.bytes);
 }
 

@@ -24,8 +24,9 @@ QByteArray EncodePng(const QImage& image);
 // are installed but not compiled in.
 std::vector<ArtworkFile> DrawArtworkFiles();
 
-// Writes every artwork file below `resourcesDir`, each one atomically, so that a failure
-// never leaves a half-written file behind. Throws std::runtime_error on failure.
-void WriteArtworkFiles(const QString& resourcesDir);
+// Writes the artwork files, as DrawArtworkFiles() gives them, below `resourcesDir`, each one
+// atomically, so that a failure never leaves a half-written file behind. Throws
+// std::runtime_error on failure.
+void WriteArtworkFiles(const QString& resourcesDir, const std::vector<ArtworkFile>& files);
 
 } // namespace tubix

@@ -3,6 +3,7 @@
 #include "resources/builtinresources.h"
 #include "settings/wholefile.h"
 #include "tools/artworkfiles.h"
+#include "tools/lockcontrast.h"
 #include "tools/previewsheet.h"
 
 #include <QCommandLineParser>
@@ -37,9 +38,12 @@ int main(int argc, char** argv) {
         "preview-scale", "Draw the preview sheet from the artwork of scale <n> (1, 2 or 3).", "n",
         "1");
     const QCommandLineOption docs("docs", "Write the small picture of all sets to <png>.", "png");
-    parser.addOptions({write, preview, previewScale, docs});
+    const QCommandLineOption lockContrast(
+        "lock-contrast", "Print how much the lock changes the cells of every set.");
+    parser.addOptions({write, preview, previewScale, docs, lockContrast});
     parser.process(app);
-    if (!parser.isSet(write) && !parser.isSet(preview) && !parser.isSet(docs)) {
+    if (!parser.isSet(write) && !parser.isSet(preview) && !parser.isSet(docs) &&
+        !parser.isSet(lockContrast)) {
         std::fputs(qPrintable(parser.helpText()), stderr);
         return 2;
     }
@@ -50,9 +54,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        if (parser.isSet(write)) tubix::WriteArtworkFiles(parser.value(write));
+        if (parser.isSet(write))
+            tubix::WriteArtworkFiles(parser.value(write), tubix::DrawArtworkFiles());
         if (parser.isSet(preview)) SavePicture(tubix::PreviewSheet(scale), parser.value(preview));
         if (parser.isSet(docs)) SavePicture(tubix::DocumentationPicture(), parser.value(docs));
+        if (parser.isSet(lockContrast)) std::fputs(qPrintable(tubix::LockContrastTable()), stdout);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tubix_artwork: %s\n", error.what());
         return 1;

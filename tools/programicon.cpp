@@ -2,6 +2,7 @@
 
 #include "core/board.h"
 #include "tools/pieces.h"
+#include "tools/themeicon.h"
 
 #include <QPainter>
 
@@ -18,6 +19,8 @@ const QList<QRgb>& IconPalette() {
 }
 
 namespace {
+
+constexpr int ProgramIconSize = 32;
 
 constexpr QRgb Black = 0xff000000;
 constexpr QRgb Grey = 0xff808080;
@@ -72,7 +75,10 @@ QImage PixelIcon(const PixelSquare& square) {
 } // namespace
 
 QImage ProgramIcon() {
-    return PixelIcon({16, 1, 1, 2, 4});
+    // The weights of the theme's icon at the same size, so that the window shows the same icon
+    // as the desktop's menus and docks.
+    const IconSquareWeights w = IconWeights(ProgramIconSize);
+    return PixelIcon({IconLayout(ProgramIconSize).side, w.frame, w.bevel, w.pipe, w.knob});
 }
 
 } // namespace tubix

@@ -8,7 +8,8 @@ namespace tubix {
 const QList<QRgb>& IconPalette();
 
 // The 32 x 32 program icon: four light grey bevelled squares, three of them crossed by black
-// pipe strokes, as an indexed image over IconPalette().
+// pipe strokes, as an indexed image over IconPalette(); the frames, bevels, strokes and knobs as
+// wide as those of the theme's icon at 32 pixels.
 QImage ProgramIcon();
 
 } // namespace tubix

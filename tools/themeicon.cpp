@@ -29,24 +29,36 @@ struct SquareMeasures {
     int pipe;        // the width of the pipe
     int knob;        // the side of the knob where the pipe ends
     double bend;     // the radius of the elbow's middle line; 0 for a sharp corner
-    double shadow;   // how far the pipe's shadow falls; 0 for none
+    int shadow;      // how many pixels the pipe's shadow reaches; 0 for none
     double rounding; // the knob's corners
 };
 
 SquareMeasures Measures(int side) {
-    const bool roomy = side >= 22;
-    // A pipe of one pixel reads as a hairline beside the bevels: two or three at the least, and
-    // four once a knob has room to stand out from it.
-    const int least = roomy ? 4 : (side % 2 == 0 ? 2 : 3);
+    // The rounded elbow and knobs from 32 pixels up, the pipe's shadow where the icon has a margin
+    // for the block's shadow too (48 pixels up).
+    const bool rounded = side >= 16;
+    const bool shadowed = side >= 22;
     SquareMeasures m{};
     m.frame = side >= 11 ? std::max(1, static_cast<int>(std::lround(side / 64.0))) : 0;
     m.bevel = std::max(1, static_cast<int>(std::lround(side / 16.0)));
-    m.pipe = OnWholePixels(side / 8.0, side, least);
-    m.knob = std::max(OnWholePixels(side / 4.0, side, least), m.pipe + 2);
-    m.bend = roomy ? m.pipe : 0.0;
-    m.shadow = roomy ? side * 0.04 : 0.0;
-    m.rounding = roomy ? m.knob / 5.0 : 0.0;
+    // An eighth of the square and a pixel and a half: a pipe of one or two pixels reads as a
+    // hairline beside the bevels, so the small sizes get relatively more. The width grows with
+    // the square and never shrinks as the icon grows.
+    m.pipe = OnWholePixels(side / 8.0 + 1.5, side, 2);
+    m.knob = std::max(OnWholePixels(side / 4.0, side, 2), m.pipe + 2);
+    m.bend = rounded ? m.pipe : 0.0;
+    m.shadow = shadowed ? std::max(1, static_cast<int>(std::lround(side * 0.04))) : 0;
+    m.rounding = rounded ? m.knob / 5.0 : 0.0;
     return m;
+}
+
+// Faint copies of a shape that together cast a soft shadow: darkest, at `darkest` opacity, where
+// they all overlap, and fading out where fewer of them reach.
+void AddSoftShadow(std::vector<IconShape>& shapes, const std::vector<QPainterPath>& copies,
+                   double darkest) {
+    const double each = 1.0 - std::pow(1.0 - darkest, 1.0 / static_cast<double>(copies.size()));
+    for (const QPainterPath& copy : copies)
+        shapes.push_back({copy, Black, each});
 }
 
 QPainterPath Polygon(const QList<QPointF>& points) {
@@ -142,11 +154,13 @@ void AddPipe(std::vector<IconShape>& shapes, QPointF corner, QPointF east, QPoin
     const QPainterPath knobs = Knob(east, m).united(Knob(south, m));
 
     if (m.shadow > 0) {
+        // One copy a pixel further down and to the right for each pixel of the shadow's reach.
         const QPainterPath silhouette =
             Rectangle(across).united(Rectangle(down)).united(bend).united(knobs);
-        for (const double step : {1.0, 2.0})
-            shapes.push_back({silhouette.translated(step * m.shadow, step * m.shadow), Black,
-                              step == 1.0 ? 0.25 : 0.12});
+        std::vector<QPainterPath> copies;
+        for (int step = 1; step <= m.shadow; ++step)
+            copies.push_back(silhouette.translated(step, step));
+        AddSoftShadow(shapes, copies, 0.3);
     }
     shapes.push_back({Rectangle(across), Linear(QPointF(0, across.top()),
                                                 QPointF(0, across.bottom()), TubeProfile())});
@@ -225,6 +239,11 @@ ThemeIconLayout IconLayout(int size) {
     return {margin, (size - 2 * margin) / 2};
 }
 
+IconSquareWeights IconWeights(int size) {
+    const SquareMeasures m = Measures(IconLayout(size).side);
+    return {m.frame, m.bevel, m.pipe, m.knob};
+}
+
 std::vector<IconShape> IconDesign(int size) {
     const ThemeIconLayout layout = IconLayout(size);
     const int s = layout.side;
@@ -232,11 +251,19 @@ std::vector<IconShape> IconDesign(int size) {
     const QPointF origin(layout.margin, layout.margin);
     std::vector<IconShape> shapes;
     if (layout.margin > 0) {
-        const QRectF block(origin, QSizeF(2 * s, 2 * s));
-        for (const double step : {0.5, 1.0})
-            shapes.push_back(
-                {Rectangle(block.translated(step * layout.margin, step * layout.margin)), Black,
-                 0.15});
+        // The block casts its shadow into the margin below and to the right of it, moved down a
+        // quarter of the margin and blurred over the rest: each copy a pixel wider all round and
+        // its corners a pixel rounder, as a blurred shadow's corners are, so that the shadow
+        // fades out from the block's edge to the icon's.
+        const int offset = std::max(1, layout.margin / 4);
+        const QRectF shadow(origin + QPointF(offset, offset), QSizeF(2 * s, 2 * s));
+        std::vector<QPainterPath> copies;
+        for (int grow = 0; grow <= layout.margin - offset; ++grow) {
+            QPainterPath copy;
+            copy.addRoundedRect(shadow.adjusted(-grow, -grow, grow, grow), grow, grow);
+            copies.push_back(copy);
+        }
+        AddSoftShadow(shapes, copies, 0.3);
     }
     for (int square = 0; square < 4; ++square)
         AddSquare(shapes, origin + QPointF(square % 2 * s, square / 2 * s), s, m);

@@ -22,6 +22,16 @@ struct ThemeIconLayout {
 };
 ThemeIconLayout IconLayout(int size);
 
+// The measures of each square of the icon at a size, in whole pixels: its black frame (0 for
+// none), its bevel, the width of the pipe and the side of the knob where the pipe ends.
+struct IconSquareWeights {
+    int frame;
+    int bevel;
+    int pipe;
+    int knob;
+};
+IconSquareWeights IconWeights(int size);
+
 // One shape of the icon: an outline in the icon's pixels, filled with a colour or a gradient at
 // an opacity.
 struct IconShape {

@@ -21,7 +21,7 @@ namespace {
 QString Credits() {
     return JoinLines({
         u"",
-        u"Tubix v1.2",
+        u"Tubix v" TUBIX_VERSION,
         u"",
         u"¯¯¯",
         u"Tubix is freeware.",
@@ -67,8 +67,8 @@ TAboutForm::TAboutForm(QWidget* parent)
       Icon(AddLabel(QStringLiteral("Icon"), {}, {3, 3, 32, 32}, Qt::AlignCenter)),
       Tubix(AddLabel(QStringLiteral("Tubix"), QStringLiteral("Tubix"), {42, 0, 75, 37},
                      Qt::AlignLeft | Qt::AlignTop)),
-      Version(AddLabel(QStringLiteral("Version"), QStringLiteral("v1.2"), {120, 17, 21, 14},
-                       Qt::AlignLeft | Qt::AlignTop)),
+      Version(AddLabel(QStringLiteral("Version"), QStringLiteral("v" TUBIX_VERSION),
+                       {120, 17, 21, 14}, Qt::AlignLeft | Qt::AlignTop)),
       // The line runs along the top edge of the place laid out for it.
       TitleBevel(MakeFrame(QStringLiteral("TitleBevel"), QFrame::HLine, {40, 32, 158, 2}, this)),
       Text(MakeCreditsBox(this)),

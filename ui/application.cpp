@@ -8,7 +8,7 @@ namespace tubix {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Tubix"));
-    setApplicationVersion(QStringLiteral("1.2"));
+    setApplicationVersion(QStringLiteral(TUBIX_VERSION));
     // Lets the desktop match the window to the installed menu entry and its icon.
     setDesktopFileName(QStringLiteral(TUBIX_APP_ID));
 }

@@ -1,6 +1,8 @@
 #include "ui/dialogform.h"
 
+#include "ui/buttonlessframe.h"
 #include "ui/fonts.h"
+#include "ui/windowsystem.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -71,6 +73,7 @@ void TDialogForm::WidenToFit(const QList<QLabel*>& topLabels) {
 void TDialogForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
+    AskForFrameWithoutButtons(*this);
     CentreOnScreen();
     if (focusControl_) focusControl_->setFocus(Qt::ActiveWindowFocusReason);
 }
@@ -78,9 +81,11 @@ void TDialogForm::showEvent(QShowEvent* event) {
 void TDialogForm::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     // Without a window manager the keyboard would fall to the screen's root window and keys
-    // would reach no window at all; the parent takes it back, with the control that had it.
+    // would reach no window at all; the parent takes it back, with the control that had it. A
+    // Wayland compositor hands it back itself, and would take the request as one for attention.
     QWidget* opener = parentWidget();
-    if (!event->spontaneous() && opener && opener->isVisible()) opener->activateWindow();
+    if (!event->spontaneous() && opener && opener->isVisible() && ProgramPlacesWindows())
+        opener->activateWindow();
 }
 
 void TDialogForm::keyPressEvent(QKeyEvent* event) {

@@ -136,7 +136,10 @@ void TDisplay::mouseDoubleClickEvent(QMouseEvent* event) {
 
 // A press on the board's last device pixel column or row lies half a logical pixel or less
 // before its edge, and Qt, rounding it, hands it to the widget beside or below the board: it is
-// taken here, before Qt picks the widget, and turns its cell.
+// taken here, before Qt picks the widget, and turns its cell. The window sees a double click as
+// two presses and then the double click itself, where a widget sees a press and the double
+// click: here the presses are the clicks, and the double click that follows the second one is
+// only kept from the widget beside.
 bool TDisplay::eventFilter(QObject* watched, QEvent* event) {
     if ((event->type() == QEvent::MouseButtonPress ||
          event->type() == QEvent::MouseButtonDblClick) &&
@@ -145,7 +148,7 @@ bool TDisplay::eventFilter(QObject* watched, QEvent* event) {
         const QPointF inWindow = press->scenePosition();
         const QPointF position = inWindow - QPointF(mapTo(window(), QPoint(0, 0)));
         if (window()->childAt(inWindow.toPoint()) != this && IsShownAt(position)) {
-            if (OnMouseDown)
+            if (OnMouseDown && event->type() == QEvent::MouseButtonPress)
                 OnMouseDown(press->button(), press->modifiers(), LogicalPixelAt(position));
             return true;
         }

@@ -1,4 +1,5 @@
 #include "ui/application.h"
+#include "ui/exitsignals.h"
 #include "ui/forms.h"
 #include "ui/mainform.h"
 
@@ -10,6 +11,7 @@
 int main(int argc, char** argv) {
     tubix::TApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/tubix.png")));
+    const tubix::ExitOnSignals exitOnSignals;
     std::optional<tubix::Forms> forms;
     try {
         forms.emplace();

@@ -14,6 +14,7 @@
 #include "radiogroup.h"
 #include "statuspanel.h"
 #include "suckform.h"
+#include "windowsystem.h"
 #include "wrappingmenubar.h"
 
 #include "core/board.h"
@@ -21,6 +22,7 @@
 #include "graphics/renderer.h"
 #include "graphics/tilesets.h"
 #include "settings/registryio.h"
+#include "settings/statefolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +38,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -43,8 +46,10 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <tuple>
 
 #include <qpa/qplatformscreen.h>
 
@@ -61,10 +66,23 @@ QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
 }
 
 // The board's scroll box, whose viewport may keep a strip free above it (PlaceBoardOnDevicePixels).
+// The strip is painted in the window's own colour, as the menu bar above it is: black, it would
+// read as a line drawn between the menu bar and the board. The room beyond the board, in the
+// viewport, stays black.
 class BoardScrollBox : public QScrollArea {
   public:
     using QScrollArea::QScrollArea;
     using QScrollArea::setViewportMargins;
+
+  protected:
+    bool event(QEvent* event) override {
+        const bool handled = QScrollArea::event(event);
+        if (event->type() == QEvent::Paint && viewportMargins().top() > 0) {
+            QPainter painter(this);
+            painter.fillRect(0, 0, width(), viewportMargins().top(), window()->palette().window());
+        }
+        return handled;
+    }
 };
 
 void MakeDefaultItem(QAction* item) {
@@ -106,10 +124,14 @@ TMainForm::TMainForm(QWidget* parent)
     Timer->setInterval(10);
     connect(Timer, &QTimer::timeout, this, [] { UpdateClock(); });
 
+    keeper_ = std::make_unique<GameKeeper>(*this, PlayerStateDirectory());
     StartUp();
 }
 
+// However the program ends (Game -> Exit, the window closed, a signal to end), the main window
+// goes last, and the game in progress is kept then.
 TMainForm::~TMainForm() {
+    keeper_->KeepAtClose();
     clickSound_->WaitUntilLoaded();
     SetGameHost(nullptr);
     SetGraphicsHost(nullptr);
@@ -264,6 +286,16 @@ void TMainForm::StartUp() {
 
     const int width = ReadRegInteger(SettingsKey, QStringLiteral("TileMapWidth"), 5);
     const int height = ReadRegInteger(SettingsKey, QStringLiteral("TileMapHeight"), 5);
+    // An unfinished game kept from the last run comes back instead of a new board, at its size.
+    if (keeper_->TakeBack()) {
+        CheckSizeItem(MapWidth, MapHeight);
+        return;
+    }
+    CheckSizeItem(width, height);
+    SetMapSize(width, height);
+}
+
+void TMainForm::CheckSizeItem(int width, int height) {
     if (width == 5 && height == 5)
         sizeGroup_->Check(ms5);
     else if (width == 10 && height == 10)
@@ -272,7 +304,6 @@ void TMainForm::StartUp() {
         sizeGroup_->Check(ms15);
     else
         sizeGroup_->Check(msCustom);
-    SetMapSize(width, height);
 }
 
 QAction* TMainForm::TileSetItem(int index) const {
@@ -355,6 +386,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 bool TMainForm::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Show) placedSize_ = size();
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
         event->type() == QEvent::Show)
         RefitWhenTheFrameChanged();
@@ -424,7 +456,10 @@ void TMainForm::ScrollToFrame() {
 // A lock is the player's own note on the board: it turns nothing, starts no clock and leaves
 // the marks on the open ends as they are.
 void TMainForm::ToggleLock(QPoint cell) {
-    view_.SetLocked(cell, !view_.IsLocked(cell));
+    const bool locked = !view_.IsLocked(cell);
+    view_.SetLocked(cell, locked);
+    // A cell off the board stays unlocked.
+    if (view_.IsLocked(cell) == locked) keeper_->GameChanged();
 }
 
 // A locked piece does not turn; while the marks are shown a turn only removes them, and that it
@@ -486,6 +521,7 @@ void TMainForm::SetMarksShown(bool shown) { mgMarkEnds->setChecked(shown); }
 void TMainForm::DrawMap() { tubix::DrawMap(); }
 
 void TMainForm::NewBoardStarted() {
+    keeper_->BoardReplaced();
     view_.SetLockedCells({});
     view_.SetFrameCell({0, 0});
     ScrollToFrame();
@@ -520,6 +556,10 @@ TimeOfDay TMainForm::CurrentTimeOfDay() {
                      static_cast<std::uint8_t>(now.msec() / 10)};
 }
 
+void TMainForm::GameChanged() {
+    keeper_->GameChanged();
+}
+
 // --- GraphicsHost ---
 
 int TMainForm::PictureScale() {
@@ -543,9 +583,10 @@ QSize TMainForm::ScrollBoxClientSize() {
 }
 
 // The board is drawn crisp only where its top-left corner falls on a whole device pixel; below a
-// menu bar of 18 logical pixels it would not at 125 % (22.5 device pixels), so a black strip of
-// a few logical pixels is kept above it where needed. When the window changes screens the window
-// grows or shrinks by the change of the strip, so that the board keeps the room it was fitted.
+// menu bar of 18 logical pixels it would not at 125 % (22.5 device pixels), so a strip of a few
+// logical pixels, in the window's colour, is kept above it where needed. When the window changes
+// screens the window grows or shrinks by the change of the strip, so that the board keeps the
+// room it was fitted.
 void TMainForm::PlaceBoardOnDevicePixels(bool keepBoardRoom) {
     const int strip = DevicePixelAlignment(ScrollBox->geometry().top(), devicePixelRatioF());
     const int change = strip - boardStrip_;
@@ -569,7 +610,15 @@ void TMainForm::ResizeWindow(int width, int height) {
     resize(width - extra.width(), height - extra.height());
 }
 
-void TMainForm::MoveWindow(int left, int top) { move(left, top); }
+void TMainForm::MoveWindow(int left, int top) {
+    move(left, top);
+    if (ProgramPlacesWindows() || !isVisible() || size() == placedSize_) return;
+    // The compositor ignores the position and leaves a window that grew where it stood, so that
+    // it may reach past the screen's edge; it places a window only when the window is shown. A
+    // window that changed its size is shown anew, and the compositor places it whole.
+    hide();
+    show();
+}
 
 // QScreen::size() rounds the screen's device pixels divided by Qt's scale to the nearest logical
 // pixel, which may be half a logical pixel more than the screen holds; the platform's screen
@@ -623,6 +672,38 @@ void TMainForm::ShowHiscoreList(const QString& caption, const HiscoreTable& tabl
 void TMainForm::ShowTooBad(const std::string& time) {
     SuckForm->LabelTime->setText(QString::fromStdString(time));
     SuckForm->exec();
+}
+
+// --- KeptViewHost ---
+
+std::vector<BoardCell> TMainForm::LockedCells() {
+    std::vector<BoardCell> cells;
+    for (const QPoint& cell : view_.LockedCells())
+        cells.push_back({cell.x(), cell.y()});
+    // Row by row, as the board is read.
+    std::sort(cells.begin(), cells.end(), [](BoardCell a, BoardCell b) {
+        return std::tie(a.Row, a.Column) < std::tie(b.Row, b.Column);
+    });
+    return cells;
+}
+
+BoardCell TMainForm::FrameCell() {
+    return {view_.FrameCell().x(), view_.FrameCell().y()};
+}
+
+bool TMainForm::FrameShown() {
+    return view_.FrameShown();
+}
+
+void TMainForm::ShowKeptView(const std::vector<BoardCell>& locked, BoardCell frame,
+                             bool frameShown) {
+    QList<QPoint> cells;
+    for (const BoardCell& cell : locked)
+        cells.append(QPoint(cell.Column, cell.Row));
+    view_.SetLockedCells(cells);
+    view_.SetFrameCell(QPoint(frame.Column, frame.Row));
+    view_.SetFrameShown(frameShown);
+    ScrollToFrame();
 }
 
 } // namespace tubix

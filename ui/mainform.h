@@ -6,6 +6,7 @@
 #include "hiscores/hiscoreflow.h"
 #include "hiscores/hiscoretable.h"
 #include "ui/boardcursor.h"
+#include "ui/gamekeeper.h"
 
 #include <QMainWindow>
 #include <QTime>
@@ -33,7 +34,8 @@ class TFormEnhance;
 class TMainForm : public QMainWindow,
                   public GameHost,
                   public GraphicsHost,
-                  public HiscoreDialogs {
+                  public HiscoreDialogs,
+                  public KeptViewHost {
     Q_OBJECT
 
   public:
@@ -114,6 +116,7 @@ class TMainForm : public QMainWindow,
     void WriteRegInteger(const std::string& name, int value) override;
     void RunHiscoreFlow(const std::string& finalTime) override;
     TimeOfDay CurrentTimeOfDay() override;
+    void GameChanged() override;
 
     // GraphicsHost
     TileImages& Images() override { return images_; }
@@ -136,6 +139,13 @@ class TMainForm : public QMainWindow,
                          int newEntry) override;
     void ShowTooBad(const std::string& time) override;
 
+    // KeptViewHost
+    std::vector<BoardCell> LockedCells() override;
+    BoardCell FrameCell() override;
+    bool FrameShown() override;
+    void ShowKeptView(const std::vector<BoardCell>& locked, BoardCell frame,
+                      bool frameShown) override;
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
@@ -147,6 +157,7 @@ class TMainForm : public QMainWindow,
     void CreateStatusBar();
     void CreateBoardArea();
     void StartUp();
+    void CheckSizeItem(int width, int height);
     void ChooseSize(QAction* item, int size);
     void SelectTileSetItem(QAction* item, int index);
     void FormClose();
@@ -167,9 +178,11 @@ class TMainForm : public QMainWindow,
     HiscoreTable hiscores_;
     std::function<QTime()> clock_;
     QSize fittedFrame_;
+    QSize placedSize_; // the size the window had when it was last shown
     std::unique_ptr<FrameWatch> frameWatch_;
     bool refitPending_ = false;
     int boardStrip_ = 0; // logical pixels of black above the board
+    std::unique_ptr<GameKeeper> keeper_;
 };
 
 } // namespace tubix

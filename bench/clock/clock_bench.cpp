@@ -73,6 +73,7 @@ std::optional<double> Measure(XWatch& watch, const Series& series, const std::st
     environment.erase("QT_SCALE_FACTOR");
     environment["DISPLAY"] = display;
     environment["XDG_CONFIG_HOME"] = (folder / "config").string();
+    environment["XDG_STATE_HOME"] = (folder / "state").string();
     environment["XDG_RUNTIME_DIR"] = folder.string();
 
     const Clock::time_point start = Clock::now();

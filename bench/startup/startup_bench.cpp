@@ -68,6 +68,7 @@ std::optional<Sample> Measure(XWatch& watch, const Start& how, const std::string
     environment.erase("QT_QPA_PLATFORM");
     environment["DISPLAY"] = display;
     environment["XDG_CONFIG_HOME"] = (folder / "config").string();
+    environment["XDG_STATE_HOME"] = (folder / "state").string();
     environment["XDG_RUNTIME_DIR"] = folder.string();
     environment["QT_SCALE_FACTOR"] = std::to_string(how.scale);
 

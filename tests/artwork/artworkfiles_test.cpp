@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace tubix {
 namespace {
@@ -18,13 +19,24 @@ QByteArray ReadAll(const QString& path) {
     return file.readAll();
 }
 
-TEST(ArtworkFiles, CommittedFilesAreWhatTheGeneratorDraws) {
+// Drawing all the artwork takes seconds; the tests share one drawing.
+class ArtworkFiles : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { files_ = DrawArtworkFiles(); }
+    static void TearDownTestSuite() { files_.clear(); }
+
+    static std::vector<ArtworkFile> files_;
+};
+
+std::vector<ArtworkFile> ArtworkFiles::files_;
+
+TEST_F(ArtworkFiles, CommittedFilesAreWhatTheGeneratorDraws) {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
-    WriteArtworkFiles(temp.path());
+    WriteArtworkFiles(temp.path(), files_);
     const QDir drawn(temp.path());
     const QDir committed(QStringLiteral(TUBIX_RESOURCES_DIR));
-    for (const ArtworkFile& file : DrawArtworkFiles()) {
+    for (const ArtworkFile& file : files_) {
         SCOPED_TRACE(file.path.toStdString());
         const QByteArray written = ReadAll(drawn.filePath(file.path));
         ASSERT_FALSE(written.isEmpty());
@@ -34,9 +46,9 @@ TEST(ArtworkFiles, CommittedFilesAreWhatTheGeneratorDraws) {
     }
 }
 
-TEST(ArtworkFiles, TwentyBitmapsAtThreeScalesASoundAndTheIcons) {
+TEST_F(ArtworkFiles, TwentyBitmapsAtThreeScalesASoundAndTheIcons) {
     std::set<QString> paths;
-    for (const ArtworkFile& file : DrawArtworkFiles())
+    for (const ArtworkFile& file : files_)
         paths.insert(file.path);
     std::set<QString> expected = {"sounds/click.wav", "icons/tubix.png"};
     for (int number = 1; number <= 20; ++number)
@@ -48,13 +60,13 @@ TEST(ArtworkFiles, TwentyBitmapsAtThreeScalesASoundAndTheIcons) {
     EXPECT_EQ(paths, expected);
 }
 
-TEST(ArtworkFiles, WritingIntoAPlainFileFailsWithAnError) {
+TEST_F(ArtworkFiles, WritingIntoAPlainFileFailsWithAnError) {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
     QFile blocker(temp.filePath("bitmaps"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_THROW(WriteArtworkFiles(temp.path()), std::runtime_error);
+    EXPECT_THROW(WriteArtworkFiles(temp.path(), files_), std::runtime_error);
     EXPECT_FALSE(QFile::exists(temp.filePath("sounds/click.wav")));
 }
 

@@ -1,6 +1,6 @@
 // The program icon of the desktop's icon theme: at every size the same four squares with the
-// same pipes, shaded, with alpha, sharp at the small sizes, and as SVG; none of it compiled into
-// the program.
+// same pipes, shaded, with alpha, sharp on whole pixels, the pipe never thinner at a larger size,
+// the block's shadow soft; and as SVG; none of it compiled into the program.
 #include "resources/builtinresources.h"
 #include "tools/themeicon.h"
 
@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <utility>
 
 namespace tubix {
 namespace {
@@ -88,6 +89,82 @@ TEST(ThemeIcons, SmallSizesDrawThePipeOnWholePixels) {
             }
         }
         EXPECT_GE(dark, 4) << "the pipe is there";
+    }
+}
+
+// The run of dark pixels across the pipe's arm into the top right square, and across its arm
+// down into the bottom left square, just inside the squares' frame and bevel, clear of the
+// knobs: their widths in pixels, after checking
+// that each run has a light pixel of the face on its upper or left side, so that the pipe begins
+// on a pixel edge there (its shadow falls on the other side).
+std::pair<int, int> ArmWidths(const QImage& icon, int size) {
+    const int n = IconLayout(size).side;
+    // From inside the square's frame and bevel.
+    const int in = IconWeights(size).frame + IconWeights(size).bevel;
+    const auto across = [&](QPoint from, QPoint step) {
+        int width = 0;
+        QPoint at = from;
+        for (int i = 0; i < n; ++i, at += step) {
+            if (IsDark(icon.pixel(at))) {
+                if (width == 0) {
+                    EXPECT_TRUE(IsLight(icon.pixel(at - step))) << at.x() << "," << at.y();
+                }
+                ++width;
+            } else if (width > 0) {
+                break;
+            }
+        }
+        return width;
+    };
+    return {across(SquareAt(size, 1) + QPoint(in, in), QPoint(0, 1)),
+            across(SquareAt(size, 2) + QPoint(in, in), QPoint(1, 0))};
+}
+
+TEST(ThemeIcons, ThePipeIsNeverThinnerAtALargerSize) {
+    int previous = 0;
+    for (int size : ThemeIconSizes) {
+        SCOPED_TRACE(size);
+        const auto [right, down] = ArmWidths(CommittedIcon(size), size);
+        EXPECT_EQ(right, down);
+        // Two pixels at the least, so that the pipe never reads as a hairline.
+        EXPECT_GE(right, 2);
+        EXPECT_GE(right, previous);
+        previous = right;
+    }
+    // And it grows over the range: the largest icon's pipe is many times the smallest one's.
+    EXPECT_GE(previous, 4 * ArmWidths(CommittedIcon(16), 16).first);
+}
+
+// The window's own icon, in the sixteen standard colours, is the theme's icon at its size drawn
+// in them: its pipe as wide.
+TEST(ThemeIcons, TheWindowsIconHasThePipeOfTheThemeIconAtItsSize) {
+    const QImage window(ProgramIconPath);
+    ASSERT_EQ(window.width(), 32);
+    const auto widths = ArmWidths(window.convertToFormat(QImage::Format_ARGB32), 32);
+    EXPECT_EQ(widths, ArmWidths(CommittedIcon(32), 32));
+    EXPECT_EQ(widths.first, IconWeights(32).pipe);
+}
+
+// The block's shadow fades out into the margin in steps of a pixel, never darker further down,
+// and rounds its corner like a blurred shadow: the icon's very corner is fainter than the middle
+// of its bottom row.
+TEST(ThemeIcons, TheBlocksShadowHasASoftEdge) {
+    for (int size : ThemeIconSizes) {
+        const int margin = IconLayout(size).margin;
+        if (margin == 0) continue;
+        SCOPED_TRACE(size);
+        const QImage icon = CommittedIcon(size);
+        std::set<int> steps;
+        int above = 255;
+        for (int y = size - margin; y < size; ++y) {
+            const int alpha = qAlpha(icon.pixel(size / 2, y));
+            EXPECT_GT(alpha, 0) << y;
+            EXPECT_LE(alpha, above) << y;
+            steps.insert(alpha);
+            above = alpha;
+        }
+        EXPECT_GE(static_cast<int>(steps.size()), margin / 2 + 1);
+        EXPECT_LT(qAlpha(icon.pixel(size - 1, size - 1)), qAlpha(icon.pixel(size / 2, size - 1)));
     }
 }
 

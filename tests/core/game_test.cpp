@@ -1,9 +1,11 @@
 #include "core/board.h"
 #include "core/game.h"
 #include "core/generator.h"
+#include "core/keptgame.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <random>
@@ -35,6 +37,8 @@ class FakeHost : public GameHost {
     // them it had been told of when the hiscore flow began.
     std::vector<bool> clockChanges;
     std::vector<std::size_t> clockChangesAtFlow;
+    // Every change a kept game follows, as whether the game was in progress after it.
+    std::vector<bool> changes;
     TimeOfDay now{10, 0, 0, 0};
     bool failWrites = false;
     bool failHiscores = false;
@@ -68,6 +72,7 @@ class FakeHost : public GameHost {
             throw std::runtime_error("Cannot create file Hiscores/Tubix.05x05");
     }
     TimeOfDay CurrentTimeOfDay() override { return now; }
+    void GameChanged() override { changes.push_back(GameInProgress()); }
 };
 
 class GameTest : public ::testing::Test {
@@ -452,6 +457,103 @@ TEST_F(GameTest, AFailingHiscoreFlowLeavesTheSolvedBoardInactive) {
     EXPECT_EQ(host.clockText, "00:00:00.00");
     DisplayMouseDown(MouseButton::Left, 40, 5);
     EXPECT_EQ(TileMap[1][0], West);
+}
+
+// A kept game of 6 x 5 whose cells count up, with a stub at (2, 1) whose turn solves nothing.
+KeptGame SixByFiveGame(std::int32_t elapsed) {
+    KeptGame game;
+    game.Width = 6;
+    game.Height = 5;
+    for (int i = 0; i < 30; ++i)
+        game.Cells.push_back(i % 16);
+    game.Cells[1 * 6 + 2] = North;
+    game.Elapsed = elapsed;
+    return game;
+}
+
+TEST_F(GameTest, AKeptGameComesBackAtItsSizeWithItsPiecesAndTimeAndTheClockStanding) {
+    host.marks = true;
+    ResumeGame(SixByFiveGame(366'101));
+    EXPECT_EQ(MapWidth, 6);
+    EXPECT_EQ(MapHeight, 5);
+    EXPECT_EQ(host.stored["TileMapWidth"], 6);
+    EXPECT_EQ(host.stored["TileMapHeight"], 5);
+    EXPECT_EQ(host.fits, (std::vector<std::pair<int, int>>{{6, 5}}));
+    EXPECT_FALSE(host.marks);
+    EXPECT_EQ(host.drawMaps, 1);
+    EXPECT_EQ(host.newBoards, 0) << "no new board: the window keeps what it takes back";
+    EXPECT_EQ(TileMap[5][4], 29 % 16);
+    EXPECT_EQ(TileMap[3][0], 3);
+    EXPECT_EQ(host.clockText, "01:01:01.01");
+    EXPECT_TRUE(GameActive);
+    EXPECT_FALSE(ClockRunning);
+    EXPECT_TRUE(GameInProgress());
+    EXPECT_EQ(GameToKeep(), SixByFiveGame(366'101));
+
+    // The clock stands until the first turn and then runs on from the kept time.
+    host.now = {9, 0, 0, 0};
+    UpdateClock();
+    EXPECT_EQ(host.clockText, "01:01:01.01");
+    EXPECT_TRUE(host.clockChanges.empty());
+    host.now = {10, 0, 0, 0};
+    CellClick(MouseButton::Left, 2, 1);
+    EXPECT_EQ(TileMap[2][1], East);
+    host.now = {10, 0, 2, 50};
+    UpdateClock();
+    EXPECT_EQ(host.clockText, "01:01:03.51");
+    EXPECT_EQ(GameToKeep().Elapsed, 366'101 + 250);
+}
+
+TEST_F(GameTest, AWinAfterATakenBackGameHandsTheWholeTimeToTheHiscores) {
+    KeptGame game = SixByFiveGame(6'000);
+    std::fill(game.Cells.begin(), game.Cells.end(), 0);
+    game.Cells[0] = East;
+    game.Cells[1] = North;
+    ResumeGame(game);
+    // Started a minute before midnight, won a minute after it.
+    host.now = {23, 59, 0, 0};
+    CellClick(MouseButton::Left, 4, 4);
+    host.now = {0, 1, 0, 0};
+    CellClick(MouseButton::Right, 1, 0);
+    ASSERT_EQ(host.hiscoreFlows.size(), 1u);
+    EXPECT_EQ(host.hiscoreFlows[0], "00:03:00.00");
+    EXPECT_FALSE(GameInProgress()) << "a new board follows the win";
+    EXPECT_EQ(GameToKeep().Elapsed, 0);
+}
+
+TEST_F(GameTest, TheTimeOfAGameTakenBackAgainAndAgainStopsAtTheLargestTheClockShows) {
+    ResumeGame(SixByFiveGame(MaxElapsed - 100));
+    host.now = {12, 0, 0, 0};
+    CellClick(MouseButton::Left, 2, 1);
+    host.now = {12, 0, 0, 99};
+    EXPECT_EQ(FormatElapsed(host.now), "99:59:59.98");
+    host.now = {12, 0, 3, 0};
+    EXPECT_EQ(FormatElapsed(host.now), "99:59:59.99");
+    EXPECT_EQ(PlayedTime(host.now), MaxElapsed);
+}
+
+// The host hears of every change a kept game follows: each turn while the game goes on, the win
+// once the game is over. A click that only removes the marks, and a new board, are no turns.
+TEST_F(GameTest, TheHostIsToldOfEveryTurnAndOfTheWin) {
+    using Changes = std::vector<bool>;
+    StartOneTurnFromSolved();
+    EXPECT_FALSE(GameInProgress());
+    host.marks = true;
+    CellClick(MouseButton::Left, 3, 3);
+    EXPECT_EQ(host.changes, Changes{});
+    EXPECT_FALSE(GameInProgress());
+    CellClick(MouseButton::Left, 3, 3);
+    CellClick(MouseButton::Left, 3, 3);
+    EXPECT_EQ(host.changes, (Changes{true, true}));
+    CellClick(MouseButton::Right, 1, 0);
+    EXPECT_EQ(host.changes, (Changes{true, true, false}));
+    EXPECT_FALSE(GameInProgress());
+
+    CellClick(MouseButton::Left, 3, 3);
+    EXPECT_TRUE(GameInProgress());
+    NewGame();
+    EXPECT_FALSE(GameInProgress());
+    EXPECT_EQ(host.changes.size(), 4u);
 }
 
 } // namespace

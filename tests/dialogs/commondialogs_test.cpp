@@ -154,7 +154,7 @@ TEST(DialogTexts, LabelsAndButtonsCarryTheirTexts) {
     EXPECT_EQ(suck.LabelTime->text(), "00:00:00");
     TAboutForm about;
     EXPECT_EQ(about.Tubix->text(), "Tubix");
-    EXPECT_EQ(about.Version->text(), "v1.2");
+    EXPECT_EQ(about.Version->text(), "v" TUBIX_VERSION);
 }
 
 struct BigLabel {

@@ -79,6 +79,7 @@ struct StepCase {
     int start;
     bool useMouse;
     bool up;
+    int steps;
     int expected;
 };
 
@@ -89,32 +90,37 @@ void PrintTo(const StepCase& entry, std::ostream* os) {
 
 class CustomSizeStep : public ::testing::TestWithParam<StepCase> {};
 
+// The cases at a limit step twice from next to it: the first step shows that the steps land,
+// the second that the limit holds.
 TEST_P(CustomSizeStep, ArrowsStepByOneAndStopAtTheLimits) {
     const StepCase& step = GetParam();
     for (const bool width : {true, false}) {
         Prefilled dialog(step.start, step.start);
         QSpinBox* box = width ? dialog.form.updownWidth : dialog.form.updownHeight;
-        RunModal(dialog.form, [&] {
+        const int result = RunModal(dialog.form, [&] {
             box->setFocus();
-            if (step.useMouse)
-                QTest::mouseClick(
-                    box, Qt::LeftButton, Qt::NoModifier,
-                    ArrowPoint(box, step.up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown));
-            else
-                PressKey(step.up ? Qt::Key_Up : Qt::Key_Down);
+            const QPoint arrow =
+                ArrowPoint(box, step.up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown);
+            for (int i = 0; i < step.steps; ++i) {
+                if (step.useMouse)
+                    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, arrow);
+                else
+                    PressKey(step.up ? Qt::Key_Up : Qt::Key_Down);
+            }
             QTest::mouseClick(dialog.form.modalOK, Qt::LeftButton);
         });
+        EXPECT_EQ(result, mrOK) << (width ? "width" : "height");
         EXPECT_EQ(box->value(), step.expected) << (width ? "width" : "height");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, CustomSizeStep,
-                         ::testing::Values(StepCase{"ClickUpAt20", 20, true, true, 21},
-                                           StepCase{"ClickDownAt20", 20, true, false, 19},
-                                           StepCase{"ClickUpAt50", 50, true, true, 50},
-                                           StepCase{"ClickDownAt5", 5, true, false, 5},
-                                           StepCase{"KeyUpAt50", 50, false, true, 50},
-                                           StepCase{"KeyDownAt5", 5, false, false, 5}),
+                         ::testing::Values(StepCase{"ClickUpAt20", 20, true, true, 1, 21},
+                                           StepCase{"ClickDownAt20", 20, true, false, 1, 19},
+                                           StepCase{"ClickUpTo50AndAgain", 49, true, true, 2, 50},
+                                           StepCase{"ClickDownTo5AndAgain", 6, true, false, 2, 5},
+                                           StepCase{"KeyUpTo50AndAgain", 49, false, true, 2, 50},
+                                           StepCase{"KeyDownTo5AndAgain", 6, false, false, 2, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 enum class Typing { OverSelection, AtEnd, PastedPastTheCheck };

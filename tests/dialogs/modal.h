@@ -15,10 +15,15 @@ namespace tubix::testing {
 constexpr int StillOpen = -1;
 
 // Runs the dialog modally and carries out `steps` inside its loop once it is shown and active.
-// Returns exec()'s result; a dialog the steps did not close is closed with StillOpen.
+// Returns exec()'s result; a dialog the steps did not close is closed with StillOpen. A dialog
+// that never becomes active fails the test, its steps not taken.
 inline int RunModal(QDialog& dialog, const std::function<void()>& steps) {
     QTimer::singleShot(0, &dialog, [&] {
-        if (QTest::qWaitForWindowActive(&dialog)) steps();
+        if (QTest::qWaitForWindowActive(&dialog))
+            steps();
+        else
+            ADD_FAILURE() << "the dialog " << dialog.objectName().toStdString()
+                          << " never became active";
         if (dialog.isVisible()) dialog.done(StillOpen);
     });
     return dialog.exec();

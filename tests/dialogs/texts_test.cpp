@@ -25,11 +25,12 @@ QStringList Lines(const QPlainTextEdit* box) {
 }
 
 // The 45 lines of the original instructions, and five more (an empty line and a paragraph) on
-// playing with the keyboard and five on locking pieces, at the end of "How to play".
-TEST(HelpForm, InstructionsHaveFourUnderlinedSectionsIn55Lines) {
+// playing with the keyboard, five on locking pieces and three on the unfinished game that is
+// kept, at the end of "How to play".
+TEST(HelpForm, InstructionsHaveFourUnderlinedSectionsIn58Lines) {
     THelpForm form;
     const QStringList lines = Lines(form.Memo);
-    ASSERT_EQ(lines.size(), 55);
+    ASSERT_EQ(lines.size(), 58);
     const QStringList headings{"What is Tubix", "The objective", "How to play",
                                "Whilst not playing"};
     QStringList found;
@@ -52,8 +53,11 @@ TEST(HelpForm, InstructionsHaveFourUnderlinedSectionsIn55Lines) {
     qsizetype locking = keyboard;
     while (locking < lines.size() && !lines[locking].contains("lock it")) ++locking;
     EXPECT_GT(keyboard, lines.indexOf("How to play"));
+    qsizetype keeping = locking;
+    while (keeping < lines.size() && !lines[keeping].contains("unfinished game")) ++keeping;
     EXPECT_EQ(keyboard + 5, locking);
-    EXPECT_EQ(locking + 6, lines.indexOf("Whilst not playing"));
+    EXPECT_EQ(locking + 5, keeping);
+    EXPECT_EQ(keeping + 4, lines.indexOf("Whilst not playing"));
 }
 
 TEST(HelpForm, LinesAreBrokenByHandAtAboutEightyCharacters) {
@@ -97,7 +101,8 @@ TEST(HelpForm, InstructionsNameTheCommandsAndKeys) {
           "\"Tiles\"", "left mouse button", "right mouse button", "middle mouse button",
           "half way round", "arrow keys", "Home and End", "Space rotates", "Shift+Space",
           "hold Ctrl and click it with the left mouse button", "press L",
-          "no piece locked"})
+          "no piece locked", "An unfinished game is kept when Tubix closes",
+          "brings it back with its locks and its time", "A new game (F2) drops it."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << phrase;
 }
 
@@ -113,7 +118,7 @@ TEST(AboutForm, CreditsHaveNineteenLinesInFourBlocks) {
             blocks.last() << line;
     }
     ASSERT_EQ(blocks.size(), 4);
-    EXPECT_EQ(blocks[0], (QStringList{"", "Tubix v1.2", ""}));
+    EXPECT_EQ(blocks[0], (QStringList{"", "Tubix v" TUBIX_VERSION, ""}));
     for (int i = 1; i < 3; ++i) {
         EXPECT_GE(blocks[i].size(), 2) << i;
         EXPECT_FALSE(blocks[i].first().isEmpty()) << i;

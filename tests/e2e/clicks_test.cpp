@@ -2,17 +2,10 @@
 #include "e2etest.h"
 #include "waitfor.h"
 
+#include <QFile>
+
 namespace e2e {
 namespace {
-
-// A cell whose piece looks different after a clockwise and a counter-clockwise turn.
-std::optional<QPoint> AsymmetricCell(const Board& board) {
-    for (int row = 0; row < board.rows; ++row)
-        for (int column = 0; column < board.columns; ++column)
-            if (TurnClockwise(board.At(column, row), 1) != TurnClockwise(board.At(column, row), 3))
-                return QPoint(column, row);
-    return std::nullopt;
-}
 
 TEST_F(E2eTest, ALeftClickTurnsAPieceClockwiseAndARightClickCounterClockwise) {
     const std::optional<WindowId> window = StartAndWaitForBoard();
@@ -32,7 +25,25 @@ TEST_F(E2eTest, ALeftClickTurnsAPieceClockwiseAndARightClickCounterClockwise) {
     ClickCell(*window, *board, column, row, Button::Right);
     EXPECT_TRUE(WaitForCell(*window, pipes, *board, column, row, TurnClockwise(piece, 3)));
     // With the click sound on, as at a first start, the clicks loaded the sound module.
-    EXPECT_FALSE(tubix.Diagnostics().contains(QStringLiteral("sound module")));
+    EXPECT_FALSE(tubix.SaidItHasNoSound()) << tubix.Diagnostics().toStdString();
+}
+
+// The complaint that the other tests expect not to see is there to be seen: a copy of the
+// program without its module says so once its first click has been handled.
+TEST_F(E2eTest, AProgramWithoutItsSoundModuleSaysSoAtTheFirstClick) {
+    ASSERT_TRUE(QFile::remove(tubix.SoundModulePath()));
+    const std::optional<WindowId> window = StartAndWaitForBoard();
+    ASSERT_TRUE(window);
+    const std::optional<Board> board = ReadBoard(desktop.Grab(*window), pipes, 5, 5);
+    ASSERT_TRUE(board);
+    const std::optional<QPoint> cell = AsymmetricCell(*board);
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(tubix.SaidItHasNoSound()) << "before the first click";
+
+    ClickCell(*window, *board, cell->x(), cell->y(), Button::Left);
+    ASSERT_TRUE(WaitForCell(*window, pipes, *board, cell->x(), cell->y(),
+                            TurnClockwise(board->At(cell->x(), cell->y()))));
+    EXPECT_TRUE(tubix.SaidItHasNoSound()) << tubix.Diagnostics().toStdString();
 }
 
 TEST_F(E2eTest, MarkEndsCoversTheBoardAndTheNextClickOnlyRemovesTheMarks) {

@@ -13,6 +13,14 @@ QFont DialogFont(bool bold) {
     return font;
 }
 
+std::optional<QPoint> AsymmetricCell(const Board& board) {
+    for (int row = 0; row < board.rows; ++row)
+        for (int column = 0; column < board.columns; ++column)
+            if (TurnClockwise(board.At(column, row), 1) != TurnClockwise(board.At(column, row), 3))
+                return QPoint(column, row);
+    return std::nullopt;
+}
+
 std::optional<WindowId> E2eTest::StartAndWaitForBoard(int columns, int rows) {
     return StartAndWaitForBoard(pipes, columns, rows);
 }

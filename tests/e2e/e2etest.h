@@ -23,6 +23,10 @@ inline constexpr int StatusBarHeight = 17;
 // The font of the program's dialogs.
 QFont DialogFont(bool bold = false);
 
+// A cell whose piece looks different after a clockwise and a counter-clockwise turn, and so
+// after either turn from how it looks now.
+std::optional<QPoint> AsymmetricCell(const Board& board);
+
 // Each test gets its own X server and its own copy of the program with empty settings.
 class E2eTest : public ::testing::Test {
   protected:

@@ -55,6 +55,60 @@ TEST_P(ScaledClicks, EveryDevicePixelOfACellTurnsThatCell) {
         }
 }
 
+// A double click is two clicks: it turns the piece twice, in the middle of a cell and on the last
+// device pixel of the board's last column and row, which Qt hands to the widget beside or below
+// the board.
+TEST_P(ScaledClicks, ADoubleClickTurnsThePieceTwiceOnEveryDevicePixel) {
+    const int scale = GetParam();
+    const TileAtlas sharp = TileAtlas::BuiltIn(PipesAtlas, scale);
+    ASSERT_TRUE(sharp.IsValid());
+    tubix.SetEnvironment(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    const std::optional<WindowId> window = StartAndWaitForBoard(sharp, 5, 5);
+    ASSERT_TRUE(window);
+    // A point in the window on a cell whose piece looks different after two turns than after
+    // none and after three.
+    struct Spot {
+        QPoint cell;
+        QPoint pixel;
+    };
+    std::optional<Board> board;
+    QList<Spot> spots;
+    for (int boards = 0; spots.size() < 3 && boards < 10; ++boards) {
+        if (boards > 0) desktop.Keys({QStringLiteral("F2")});
+        board = WaitForBoard(*window, sharp, 5, 5);
+        ASSERT_TRUE(board);
+        const auto telling = [&](int column, int row) {
+            const int piece = board->At(column, row);
+            return TurnClockwise(piece, 2) != piece &&
+                   TurnClockwise(piece, 2) != TurnClockwise(piece, 3);
+        };
+        const int last = board->columns - 1;
+        std::optional<Spot> right, bottom, middle;
+        for (int i = 0; i < last; ++i) {
+            const QRect beside = board->Cell(last, i), below = board->Cell(i, last);
+            if (!right && telling(last, i))
+                right = Spot{{last, i}, {beside.right(), beside.center().y()}};
+            if (!bottom && telling(i, last))
+                bottom = Spot{{i, last}, {below.center().x(), below.bottom()}};
+            if (!middle && telling(1, i)) middle = Spot{{1, i}, board->Cell(1, i).center()};
+        }
+        spots.clear();
+        for (const std::optional<Spot>& spot : {right, bottom, middle})
+            if (spot) spots << *spot;
+    }
+    ASSERT_EQ(spots.size(), 3) << "no board with pieces that two turns tell from none and three";
+    const QPoint origin = desktop.Geometry(*window).topLeft();
+    for (const Spot& spot : spots) {
+        SCOPED_TRACE(testing::Message() << "cell " << spot.cell.x() << ", " << spot.cell.y()
+                                        << " at " << spot.pixel.x() << ", " << spot.pixel.y());
+        const int column = spot.cell.x(), row = spot.cell.y();
+        const int turned = TurnClockwise(board->At(column, row), 2);
+        desktop.Click({{origin + spot.pixel, Button::Left, false, 2}});
+        ASSERT_TRUE(WaitForCell(*window, sharp, *board, column, row, turned));
+        board->masks[static_cast<std::size_t>(row * board->columns + column)] = turned;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(WholeScales, ScaledClicks, ::testing::Values(2, 3));
 
 } // namespace

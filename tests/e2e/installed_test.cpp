@@ -1,6 +1,7 @@
 // The game as a player installs it: put into a temporary DESTDIR by the install rules and
 // started from there, it keeps the table of a won game in the player's data folder, never beside
-// the program, and its window belongs to the menu entry that starts it.
+// the program, its window belongs to the menu entry that starts it, and its clicks find the
+// sound module; so do the clicks of the game unpacked from its Debian package.
 #include "childprocess.h"
 #include "e2etest.h"
 #include "solver.h"
@@ -79,7 +80,7 @@ TEST_F(E2eTest, AnInstalledGameKeepsTheHiscoresInThePlayersDataFolder) {
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(program).dir().filePath(QStringLiteral("Hiscores"))))
         << "a table beside the installed program";
     // The clicks found the sound module in the installed library folder.
-    EXPECT_FALSE(tubix.Diagnostics().contains(QStringLiteral("sound module")));
+    EXPECT_FALSE(tubix.SaidItHasNoSound()) << tubix.Diagnostics().toStdString();
 
     // On X11 the desktop finds the menu entry, and with it the icon, from the window's class.
     const QString entry = destdir + QStringLiteral(TUBIX_INSTALLED_DESKTOP_ENTRY);
@@ -88,6 +89,36 @@ TEST_F(E2eTest, AnInstalledGameKeepsTheHiscoresInThePlayersDataFolder) {
     const QString windowClass = desktop.Property(*window, QStringLiteral("WM_CLASS"));
     EXPECT_TRUE(windowClass.endsWith(QStringLiteral(", \"%1\"").arg(wmClass)))
         << windowClass.toStdString();
+}
+
+// The Debian package, unpacked as dpkg would put it, below a temporary folder: its program finds
+// the sound module in the architecture's library folder, where the package puts it.
+TEST_F(E2eTest, ThePackagedGamePlaysItsClickThroughThePackagedSoundModule) {
+    const QStringList packages =
+        QDir(QStringLiteral(TUBIX_PACKAGE_DIR)).entryList({QStringLiteral("tubix_*.deb")});
+    ASSERT_EQ(packages.size(), 1) << "no package built in " TUBIX_PACKAGE_DIR;
+    const QString root = tubix.TemporaryPath(QStringLiteral("unpacked"));
+    const auto unpack = StartChild(
+        QStringLiteral("dpkg-deb"),
+        {QStringLiteral("-x"), QStringLiteral(TUBIX_PACKAGE_DIR "/") + packages.front(), root},
+        QProcessEnvironment::systemEnvironment());
+    ASSERT_TRUE(unpack->waitForFinished(60000));
+    ASSERT_EQ(unpack->exitCode(), 0) << unpack->readAllStandardError().toStdString();
+    const QString program = root + QStringLiteral("/usr/games/tubix");
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
+    tubix.UseProgram(program);
+
+    const std::optional<WindowId> window = StartAndWaitForBoard();
+    ASSERT_TRUE(window);
+    const std::optional<Board> board = ReadBoard(desktop.Grab(*window), pipes, 5, 5);
+    ASSERT_TRUE(board);
+    const std::optional<QPoint> cell = AsymmetricCell(*board);
+    ASSERT_TRUE(cell);
+    // The sound is on at a first start: the click is played once it has turned the piece.
+    ClickCell(*window, *board, cell->x(), cell->y(), Button::Left);
+    ASSERT_TRUE(WaitForCell(*window, pipes, *board, cell->x(), cell->y(),
+                            TurnClockwise(board->At(cell->x(), cell->y()))));
+    EXPECT_FALSE(tubix.SaidItHasNoSound()) << tubix.Diagnostics().toStdString();
 }
 
 } // namespace

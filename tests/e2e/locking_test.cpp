@@ -41,24 +41,39 @@ TEST_F(E2eTest, APlayerLocksPiecesOnTheWayAndStillWins) {
     desktop.Keys(keys);
     // The second in place and the one still to turn locked with the mouse, clicked near their
     // edges as a hurried player does; then every button on the locked piece, which turns nothing.
+    // Unlocked, the clicks would turn it three quarters round in all, which shows on every piece
+    // that is not in place.
     const QRect turning = cellOnScreen(*toTurn);
     desktop.Click({{cellOnScreen(inPlace[1]).bottomRight(), Button::Left, true},
                    {turning.topLeft() + QPoint(1, 1), Button::Left, true},
                    {turning.center(), Button::Left},
                    {turning.bottomLeft(), Button::Right},
-                   {turning.topRight(), Button::Middle}});
+                   {turning.topRight(), Button::Middle},
+                   {turning.bottomRight(), Button::Left}});
+    // A cell shows a tile of the set unless a lock or the keyboard's frame covers it.
+    auto shownMask = [&](const QImage& picture, QPoint cell) {
+        return pipes.MaskAt(picture, board->Cell(cell.x(), cell.y()).topLeft());
+    };
+    QImage picture;
+    ASSERT_TRUE(WaitFor([&] {
+        picture = desktop.Grab(*window);
+        return !shownMask(picture, inPlace[1]) && !shownMask(picture, *toTurn);
+    })) << "no lock shown on the pieces locked with the mouse; see "
+        << KeepPicture(picture, "locked");
 
-    // Unlocked again, it shows the piece as it was; the two locked ones show their lock.
+    // Unlocked again, it shows the piece as it was, a change from its lock that comes only once
+    // the turns on the locked piece are done with; the two locked ones still show their lock.
     desktop.Click({{turning.center(), Button::Left, true}});
     const int before = board->At(toTurn->x(), toTurn->y());
-    QImage picture;
     EXPECT_TRUE(WaitFor([&] {
         picture = desktop.Grab(*window);
-        return pipes.MaskAt(picture, board->Cell(toTurn->x(), toTurn->y()).topLeft()) == before;
-    })) << "a locked piece turned; see " << KeepPicture(picture, "unlocked");
+        return shownMask(picture, *toTurn).has_value();
+    })) << "the piece stays locked; see "
+        << KeepPicture(picture, "unlocked");
+    EXPECT_EQ(shownMask(picture, *toTurn), before)
+        << "a locked piece turned; see " << KeepPicture(picture, "unlocked");
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(pipes.MaskAt(picture, board->Cell(inPlace[i].x(), inPlace[i].y()).topLeft()),
-                  std::nullopt)
+        EXPECT_EQ(shownMask(picture, inPlace[i]), std::nullopt)
             << "no lock shown on a locked piece; see " << KeepPicture(picture, "locked");
 
     // The solving clicks leave the locked pieces alone, and a click on one of them changes

@@ -1,5 +1,6 @@
 // Menu commands that change the window: board size, tile set, exit.
 #include "e2etest.h"
+#include "waitfor.h"
 
 #include <QFile>
 
@@ -49,6 +50,82 @@ TEST_P(WindowTest, MiniFromTheTilesMenuRefitsTheWindowToSixteenPixelCells) {
     ExpectCentred(*window);
     EXPECT_TRUE(tubix.Settings().contains("\"TileSet\"=dword:00000009\n"));
 }
+
+// The narrowest window, its menus wrapped onto rows; the keyboard is the board's.
+class WrappedMenus : public WindowTest {
+  protected:
+    std::optional<WindowId> StartNarrow() {
+        const std::optional<WindowId> window = StartAndWaitForBoard();
+        if (!window) return window;
+        const TileAtlas mini = TileAtlas::BuiltIn(MiniAtlas);
+        desktop.Keys({QStringLiteral("alt+t"), QStringLiteral("i")});
+        board = WaitForBoard(*window, mini, 5, 5);
+        EXPECT_TRUE(board) << "no board of Mini tiles";
+        return board ? window : std::nullopt;
+    }
+
+    bool WaitForSwitchedButtons(bool switched) const {
+        const QByteArray value = switched ? "\"SwitchMousebuttons\"=dword:00000001\n"
+                                          : "\"SwitchMousebuttons\"=dword:00000000\n";
+        return WaitFor([&] { return tubix.Settings().contains(value); });
+    }
+
+    std::optional<Board> board;
+};
+
+// Right and Left go through the titles of every row: the fourth title is Options, a row below the
+// first, and the title before Game is the last one, Help, whose next but one back is Options
+// again. Options opens with its first item, "Switch mousebuttons", under the keyboard.
+TEST_P(WrappedMenus, RightAndLeftGoFromRowToRow) {
+    const std::optional<WindowId> window = StartNarrow();
+    ASSERT_TRUE(window);
+    desktop.Keys({QStringLiteral("alt+g"), QStringLiteral("Right"), QStringLiteral("Right"),
+                  QStringLiteral("Right"), QStringLiteral("Return")});
+    EXPECT_TRUE(WaitForSwitchedButtons(true));
+    desktop.Keys({QStringLiteral("alt+g"), QStringLiteral("Left"), QStringLiteral("Left"),
+                  QStringLiteral("Return")});
+    EXPECT_TRUE(WaitForSwitchedButtons(false));
+}
+
+// Alt alone gives the bar the keyboard on its first title; Right goes on from row to row and
+// Space opens the title's menu. Esc, there and on the title, gives the keyboard back to the
+// board, whose next Space turns the top-left piece; Right then takes the keyboard's frame off it.
+TEST_P(WrappedMenus, AltAloneWorksTheBarAndEscGivesTheKeyboardBack) {
+    const std::optional<WindowId> window = StartNarrow();
+    ASSERT_TRUE(window);
+    const TileAtlas mini = TileAtlas::BuiltIn(MiniAtlas);
+    desktop.Keys({QStringLiteral("alt"), QStringLiteral("Right"), QStringLiteral("Right"),
+                  QStringLiteral("Right"), QStringLiteral("space"), QStringLiteral("Return")});
+    EXPECT_TRUE(WaitForSwitchedButtons(true));
+
+    desktop.Keys({QStringLiteral("alt"), QStringLiteral("Right"), QStringLiteral("space"),
+                  QStringLiteral("Escape"), QStringLiteral("Escape"), QStringLiteral("space"),
+                  QStringLiteral("Right")});
+    const QPoint topLeft = board->Cell(0, 0).topLeft();
+    EXPECT_TRUE(WaitFor([&] {
+        return mini.MaskAt(desktop.Grab(*window), topLeft) == TurnClockwise(board->At(0, 0));
+    })) << "the Space after the menu bar did not reach the board";
+}
+
+// While a menu is open, the pointer on a title of another row opens that title's menu: from Help,
+// on the last row, to Game, first on the first row, whose third item marks the open ends.
+TEST_P(WrappedMenus, ThePointerOnAnotherRowsTitleOpensItsMenu) {
+    const std::optional<WindowId> window = StartNarrow();
+    ASSERT_TRUE(window);
+    desktop.Keys({QStringLiteral("alt+h")});
+    const QPoint game = desktop.Geometry(*window).topLeft() + QPoint(8, 5);
+    desktop.MovePointer(game + QPoint(0, 2));
+    desktop.MovePointer(game);
+    desktop.Keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    const TileAtlas mini = TileAtlas::BuiltIn(MiniAtlas);
+    EXPECT_TRUE(WaitFor([&] { return !ReadBoard(desktop.Grab(*window), mini, 5, 5); }))
+        << "no marks on the board";
+    EXPECT_TRUE(desktop.VisibleWindows(QStringLiteral("About...")).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, WrappedMenus,
+                         ::testing::Values(WindowManager::None, WindowManager::Openbox),
+                         WindowManagerName);
 
 TEST_F(E2eTest, ExitEndsTheProgramDuringAGame) {
     const std::optional<WindowId> window = StartAndWaitForBoard();

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace e2e {
@@ -13,7 +14,9 @@ namespace {
 const QString ProgramFolder = QStringLiteral("program");
 const QString ConfigFolder = QStringLiteral("config");
 const QString DataFolder = QStringLiteral("data");
+const QString StateFolder = QStringLiteral("state");
 const QString RuntimeFolder = QStringLiteral("runtime");
+const QString ErrorOutputFile = QStringLiteral("stderr.txt");
 
 // The file of a board size's table below the folder that holds the tables.
 QString HiscoreFile(int width, int height) {
@@ -24,13 +27,16 @@ QString HiscoreFile(int width, int height) {
 
 } // namespace
 
-TubixProcess::TubixProcess(const XServer& server) : environment_(server.Environment()) {
+TubixProcess::TubixProcess(const XServer& server) : TubixProcess(server.Environment()) {}
+
+TubixProcess::TubixProcess(const QProcessEnvironment& environment) : environment_(environment) {
     if (!folder_.isValid()) {
         error_ = QStringLiteral("no temporary folder: ") + folder_.errorString();
         return;
     }
     const QDir root(folder_.path());
-    for (const QString& name : {ProgramFolder, ConfigFolder, DataFolder, RuntimeFolder})
+    for (const QString& name :
+         {ProgramFolder, ConfigFolder, DataFolder, StateFolder, RuntimeFolder})
         root.mkpath(name);
     QFile::setPermissions(root.filePath(RuntimeFolder),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -40,14 +46,13 @@ TubixProcess::TubixProcess(const XServer& server) : environment_(server.Environm
         return;
     }
     // The sound module goes with the program, as in its build folder.
-    const QString soundModule = QStringLiteral(TUBIX_SOUND_MODULE);
-    if (!QFile::copy(soundModule,
-                     root.filePath(ProgramFolder + u'/' + QFileInfo(soundModule).fileName()))) {
+    if (!QFile::copy(QStringLiteral(TUBIX_SOUND_MODULE), SoundModulePath())) {
         error_ = QStringLiteral("cannot copy " TUBIX_SOUND_MODULE);
         return;
     }
     environment_.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(ConfigFolder));
     environment_.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(DataFolder));
+    environment_.insert(QStringLiteral("XDG_STATE_HOME"), root.filePath(StateFolder));
     environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(RuntimeFolder));
     environment_.insert(QStringLiteral("HOME"), folder_.path());
 }
@@ -78,6 +83,11 @@ void TubixProcess::WriteSettings(const QByteArray& content) const {
     }
 }
 
+QString TubixProcess::SoundModulePath() const {
+    return folder_.filePath(ProgramFolder + u'/' +
+                            QFileInfo(QStringLiteral(TUBIX_SOUND_MODULE)).fileName());
+}
+
 QString TubixProcess::HiscorePath(int width, int height) const {
     return folder_.filePath(ProgramFolder + u'/' + HiscoreFile(width, height));
 }
@@ -90,9 +100,22 @@ QString TubixProcess::DataHiscorePath(int width, int height) const {
     return DataPath() + QStringLiteral("/Quillfen/Tubix/") + HiscoreFile(width, height);
 }
 
+QString TubixProcess::KeptGamePath() const {
+    return folder_.filePath(StateFolder + QStringLiteral("/Quillfen/Tubix/kept-game"));
+}
+
 void TubixProcess::Start() {
-    process_ = StartChild(program_, {}, environment_, folder_.path());
+    process_ =
+        StartChild(program_, {}, environment_, folder_.path(), folder_.filePath(ErrorOutputFile));
     process_->waitForStarted(20000);
+}
+
+void TubixProcess::Terminate() const {
+    if (process_) process_->terminate();
+}
+
+void TubixProcess::Kill() const {
+    if (process_) process_->kill();
 }
 
 bool TubixProcess::WaitForExit() const {
@@ -114,8 +137,13 @@ QProcess::ExitStatus TubixProcess::ExitStatus() const {
     return process_ ? process_->exitStatus() : QProcess::CrashExit;
 }
 
+bool TubixProcess::SaidItHasNoSound() const {
+    return Diagnostics().contains(QStringLiteral("sound module cannot be loaded"));
+}
+
 QString TubixProcess::Diagnostics() const {
-    return process_ ? QString::fromLocal8Bit(process_->readAllStandardError()) : QString();
+    QFile file(folder_.filePath(ErrorOutputFile));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
 }
 
 } // namespace e2e

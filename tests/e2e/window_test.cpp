@@ -39,6 +39,15 @@ TEST_P(WindowTest, TheWindowStaysWithinItsSizeLimits) {
     const QMargins frame = desktop.FrameMargins(*window);
     const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
 
+    // Each resize starts from another size than the one it expects, so that only the resize
+    // can bring the window there. Within the limits the window takes any size.
+    const QSize between = MinimumSize - frameSize + QSize(20, 20);
+    ASSERT_NE(between, fitted.size());
+    desktop.Resize(*window, between);
+    EXPECT_TRUE(WaitFor([&] { return desktop.Geometry(*window).size() == between; }))
+        << "resized to " << desktop.Geometry(*window).width() << " x "
+        << desktop.Geometry(*window).height();
+
     // No larger than the fitted board, frame or no frame.
     desktop.Resize(*window, fitted.size() + QSize(200, 100));
     EXPECT_TRUE(WaitFor([&] { return desktop.Geometry(*window).size() == fitted.size(); }))
@@ -51,11 +60,6 @@ TEST_P(WindowTest, TheWindowStaysWithinItsSizeLimits) {
         return desktop.Geometry(*window).size() + frameSize == MinimumSize;
     })) << "shrunk to "
         << desktop.Geometry(*window).width() << " x " << desktop.Geometry(*window).height();
-
-    // Within the limits the window takes any size.
-    const QSize between = MinimumSize - frameSize + QSize(20, 20);
-    desktop.Resize(*window, between);
-    EXPECT_TRUE(WaitFor([&] { return desktop.Geometry(*window).size() == between; }));
 }
 
 // A dialog, the keys that open it from the board and the keys that close it.
@@ -100,6 +104,41 @@ TEST_P(WindowTest, KeysReachTheBoardRightAfterEachDialogCloses) {
             return FramedCell(picture, pipes, *board) == QPoint(column, 0);
         })) << "the key after the dialog does not reach the board; see "
             << KeepPicture(picture, dialog.title);
+    }
+}
+
+// No dialog offers a title-bar button, which would do nothing. On the bare server nothing frames a
+// dialog, and it asks as Qt asks for a title bar without buttons. Openbox keeps the buttons of any
+// title bar: there a dialog has its border alone, as wide at the top as at the bottom.
+TEST_P(WindowTest, NoDialogHasTitleBarButtons) {
+    const std::optional<WindowId> window = StartAndWaitForBoard();
+    ASSERT_TRUE(window);
+    const DialogKeys dialogs[] = {
+        {"Custom size", {"alt+s", "Up", "Return"}, {"Tab", "Return"}},
+        {"About...", {"shift+F1"}, {"Return"}},
+        {"Instructions...", {"F1"}, {"Return"}},
+        {"Hiscores", {"F4"}, {"F4"}},
+    };
+    for (const DialogKeys& dialog : dialogs) {
+        SCOPED_TRACE(dialog.title);
+        const QString title = QString::fromLatin1(dialog.title);
+        desktop.Keys(dialog.open);
+        const std::optional<WindowId> shown = desktop.WaitForWindow(title);
+        ASSERT_TRUE(shown) << "the keys did not open the dialog";
+        if (GetParam() == WindowManager::Openbox) {
+            QMargins frame;
+            EXPECT_TRUE(WaitFor([&] {
+                frame = desktop.FrameMargins(*shown);
+                return !frame.isNull();
+            }));
+            EXPECT_EQ(frame.top(), frame.bottom()) << "a title bar, with its buttons";
+        } else {
+            EXPECT_EQ(desktop.FrameMargins(*shown), QMargins());
+            EXPECT_EQ(desktop.Property(*shown, QStringLiteral("_MOTIF_WM_HINTS")),
+                      QStringLiteral("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x1, 0x6, 0x0, 0x0, 0x0"));
+        }
+        desktop.Keys(dialog.close);
+        ASSERT_TRUE(desktop.WaitUntilGone(title));
     }
 }
 

@@ -115,10 +115,17 @@ void XDesktop::Click(const QList<PointerClick>& clicks) const {
         if (click.control) arguments << QStringLiteral("keydown") << QStringLiteral("ctrl");
         arguments << QStringLiteral("mousemove") << QString::number(click.screen.x())
                   << QString::number(click.screen.y()) << QStringLiteral("click")
+                  << QStringLiteral("--repeat") << QString::number(click.times)
+                  << QStringLiteral("--delay") << QStringLiteral("50")
                   << QString::number(static_cast<int>(click.button));
         if (click.control) arguments << QStringLiteral("keyup") << QStringLiteral("ctrl");
     }
     Run(QStringLiteral("xdotool"), arguments);
+}
+
+void XDesktop::MovePointer(QPoint screen) const {
+    Run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QString::number(screen.x()), QString::number(screen.y())});
 }
 
 void XDesktop::Focus(WindowId window) const {

@@ -23,6 +23,7 @@ struct PointerClick {
     QPoint screen;
     Button button;
     bool control = false; // with the Ctrl key held down
+    int times = 1;        // two for a double click
 };
 
 // What a user sees and does on the server's screen, through the X tools a user would use:
@@ -54,6 +55,8 @@ class XDesktop {
 
     // Presses and releases the buttons at the screen points, one after the other.
     void Click(const QList<PointerClick>& clicks) const;
+    // Moves the pointer to the screen point, pressing nothing.
+    void MovePointer(QPoint screen) const;
     // Gives the window the keyboard, as a click on it would; a player does so once, and from
     // then on the program and the window manager decide where the keys go.
     void Focus(WindowId window) const;

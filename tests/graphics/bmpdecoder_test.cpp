@@ -401,20 +401,36 @@ TEST(BmpDecoder, HeadersThatAreNoPicture) {
     }
 }
 
-// A table of fewer colours than the header announces (none said: all 256), with the pixel data
-// offset right after it: the table ends where the pixels begin.
+// A table of fewer colours than the header announces (none said: all that the pixels can
+// reach), with the pixel data offset right after it: the table ends where the pixels begin.
 TEST(BmpDecoder, ATableShorterThanAnnouncedEndsWhereThePixelsBegin) {
-    const Variant fiveColors = Indexed("8 bits", Layout(Width, Height, 8), 5);
-    QImage expected;
-    ASSERT_EQ(BmpDecoder(fiveColors.bytes).Decode(expected), QString());
-    QByteArray announcingAll = fiveColors.bytes;
-    for (int i = 0; i < 4; ++i)
-        announcingAll[46 + i] = 0; // the number of colours used
-    const BmpDecoder decoder(announcingAll);
-    ASSERT_EQ(decoder.Error(), QString());
-    QImage image;
-    EXPECT_EQ(decoder.Decode(image), QString());
-    EXPECT_EQ(image, expected);
+    // Long enough that its run-length data reaches beyond where a table of 256 colours would
+    // end: from there too it reads as whole codes, only from the wrong pixels on.
+    constexpr int Side = 64;
+    const auto shortRuns = [](int colors) {
+        return [colors](int x, int y) { return (x / 2 + y) % colors; };
+    };
+    const Variant cases[] = {
+        Indexed("8 bits, 5 colours", Layout(Width, Height, 8), 5),
+        {"8 bits RLE, 16 colours", Layout(Side, Side, 8, BmpCompression::Rle8),
+         RunLengthBmp(Side, Side, BmpCompression::Rle8, Colors(16), shortRuns(16))},
+        {"4 bits RLE, 5 colours", Layout(Side, Side, 4, BmpCompression::Rle4),
+         RunLengthBmp(Side, Side, BmpCompression::Rle4, Colors(5), shortRuns(5))},
+    };
+    ASSERT_GT(cases[1].bytes.size(), 14 + 40 + 256 * 4);
+    for (const Variant& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage expected;
+        ASSERT_EQ(BmpDecoder(c.bytes).Decode(expected), QString());
+        QByteArray announcingAll = c.bytes;
+        for (int i = 0; i < 4; ++i)
+            announcingAll[46 + i] = 0; // the number of colours used
+        const BmpDecoder decoder(announcingAll);
+        ASSERT_EQ(decoder.Error(), QString());
+        QImage image;
+        EXPECT_EQ(decoder.Decode(image), QString());
+        EXPECT_EQ(image, expected);
+    }
 }
 
 TEST(BmpDecoder, APictureAboveTheSizeLimitIsRefusedByItsHeader) {

@@ -1,31 +1,25 @@
 // The lock of a locked piece and the keyboard's frame, drawn over a cell at every tile size and
-// screen scale: the lock dims the cell evenly and keeps its bolts in the corners, clear of the
-// pipe ends in the middles of the sides, and the frame over a locked cell leaves the lock to show
-// inside it.
+// screen scale: the lock hatches the cell in crisp diagonal bands that show on every ground and
+// leave the piece readable, the bands of neighbouring locks run on into each other, and with the
+// frame on the same cell both read.
 #include "graphics/boardoverlays.h"
+#include "graphics/lockpainting.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace tubix {
 namespace {
-
-struct OverlayCase {
-    int tile;
-    double scale;
-    QRgb base;
-};
-
-void PrintTo(const OverlayCase& entry, std::ostream* os) {
-    *os << entry.tile << " px at " << entry.scale << ", base " << std::hex << entry.base;
-}
 
 // Light, middle, warm, dark and black artwork under the overlays.
 constexpr QRgb Bases[] = {qRgb(255, 255, 255), qRgb(128, 128, 128), qRgb(200, 120, 60),
@@ -35,110 +29,131 @@ constexpr QRgb Bases[] = {qRgb(255, 255, 255), qRgb(128, 128, 128), qRgb(200, 12
 struct Geometry {
     int tile;
     double scale;
+    int Device(int logical) const { return static_cast<int>(std::lround(logical * scale)); }
 };
 
-// One cell of `base` at the scale, with the overlays painted over it as the board's display
-// paints them, the lock first: in logical pixels on a device of that ratio.
-QImage Cell(const OverlayCase& entry, bool locked, bool framed) {
-    const int side = static_cast<int>(std::lround(entry.tile * entry.scale));
-    QImage image(side, side, QImage::Format_RGB32);
-    image.fill(entry.base);
-    image.setDevicePixelRatio(entry.scale);
+void PrintTo(const Geometry& geometry, std::ostream* os) {
+    *os << geometry.tile << " px at " << geometry.scale;
+}
+
+// A board of `columns` x `rows` cells of `base` at the scale, with the overlays painted over the
+// given cells as the board's display paints them: in logical pixels on a device of that ratio.
+QImage Board(const Geometry& geometry, QRgb base, int columns, int rows,
+             const std::vector<QPoint>& locked, const std::vector<QPoint>& framed = {}) {
+    QImage image(geometry.Device(columns * geometry.tile), geometry.Device(rows * geometry.tile),
+                 QImage::Format_RGB32);
+    image.fill(base);
+    image.setDevicePixelRatio(geometry.scale);
     QPainter painter(&image);
-    const QRect cell(0, 0, entry.tile, entry.tile);
-    if (locked) PaintLock(painter, cell);
-    if (framed) PaintFrame(painter, cell);
+    const auto area = [&](QPoint cell) {
+        return QRect(cell.x() * geometry.tile, cell.y() * geometry.tile, geometry.tile,
+                     geometry.tile);
+    };
+    for (const QPoint& cell : locked)
+        PaintLock(painter, area(cell));
+    for (const QPoint& cell : framed)
+        PaintFrame(painter, area(cell));
     return image;
 }
 
-int Brightness(QRgb pixel) { return qGray(pixel); }
-
-// Alike but for the faint fringe that antialiasing may leave half a pixel beyond a shape.
-bool Alike(QRgb a, QRgb b) {
-    return std::abs(qRed(a) - qRed(b)) <= 3 && std::abs(qGreen(a) - qGreen(b)) <= 3 &&
-           std::abs(qBlue(a) - qBlue(b)) <= 3;
+QImage Cell(const Geometry& geometry, QRgb base, bool locked, bool framed) {
+    return Board(geometry, base, 1, 1, locked ? std::vector<QPoint>{{0, 0}} : std::vector<QPoint>{},
+                 framed ? std::vector<QPoint>{{0, 0}} : std::vector<QPoint>{});
 }
 
-// The four corner squares a quarter of the tile wide, in device pixels; outside them lie the
-// middle halves of the sides, where the pipe ends are.
-bool InCorner(const QImage& image, int x, int y) {
-    const int corner = image.width() / 4;
-    const bool left = x < corner, right = x >= image.width() - corner;
-    const bool top = y < corner, bottom = y >= image.height() - corner;
-    return (left || right) && (top || bottom);
+int Brightness(QRgb pixel) {
+    return qGray(pixel);
 }
 
-// The largest difference in brightness from `reference` in each corner square, the least of
-// the four. A quarter of the whole range stands out at a glance, even in a bolt of a few pixels.
-int WeakestCornerContrast(const QImage& image, const QImage& reference) {
-    const int corner = image.width() / 4;
-    int weakest = 255;
-    for (int cx : {0, image.width() - corner})
-        for (int cy : {0, image.height() - corner}) {
-            int strongest = 0;
-            for (int y = cy; y < cy + corner; ++y)
-                for (int x = cx; x < cx + corner; ++x)
-                    strongest = std::max(strongest, std::abs(Brightness(image.pixel(x, y)) -
-                                                             Brightness(reference.pixel(x, y))));
-            weakest = std::min(weakest, strongest);
-        }
-    return weakest;
-}
+class Overlays : public ::testing::TestWithParam<Geometry> {};
 
-class Overlays : public ::testing::TestWithParam<Geometry> {
-  protected:
-    // Runs `check` over each base colour.
-    template <typename Check>
-    static void OnEveryBase(Check check) {
-        for (QRgb base : Bases) {
-            const OverlayCase entry{GetParam().tile, GetParam().scale, base};
-            SCOPED_TRACE(::testing::PrintToString(entry));
-            check(entry);
-        }
+TEST_P(Overlays, TheLockHatchesTheCellInCrispDiagonalBandsThatShowOnEveryGround) {
+    const Geometry geometry = GetParam();
+    // An eighth of the tile wide, in whole device pixels.
+    const int band = std::max(1, static_cast<int>(std::lround(geometry.tile * geometry.scale / 8)));
+    for (QRgb base : Bases) {
+        SCOPED_TRACE(::testing::PrintToString(base));
+        const QImage locked = Cell(geometry, base, true, false);
+        // Two colours, no blend between them: every pixel lies in one band or the other.
+        std::map<QRgb, int> colours;
+        for (int y = 0; y < locked.height(); ++y)
+            for (int x = 0; x < locked.width(); ++x)
+                ++colours[locked.pixel(x, y)];
+        ASSERT_EQ(colours.size(), 2u);
+        const QRgb one = colours.begin()->first;
+        const QRgb other = colours.rbegin()->first;
+        // A quarter of the whole range between the bands stands out at a glance on any ground.
+        EXPECT_GE(std::abs(Brightness(one) - Brightness(other)), 64);
+        EXPECT_NE(one, base);
+        EXPECT_NE(other, base);
+        // Diagonal: each pixel is in the band of the pixel above and to the right of it, and
+        // along the top row the bands take turns at the same width.
+        for (int y = 1; y < locked.height(); ++y)
+            for (int x = 0; x + 1 < locked.width(); ++x)
+                ASSERT_EQ(locked.pixel(x, y), locked.pixel(x + 1, y - 1)) << x << "," << y;
+        int run = 1;
+        int runs = 0;
+        for (int x = 1; x < locked.width(); ++x, ++run)
+            if (locked.pixel(x, 0) != locked.pixel(x - 1, 0)) {
+                EXPECT_EQ(run, band) << "at " << x;
+                run = 0;
+                ++runs;
+            }
+        EXPECT_GE(runs, 3) << "several bands";
     }
-};
-
-void ExpectDimmedWithBoltsInTheCorners(const OverlayCase& entry) {
-    const QImage locked = Cell(entry, true, false);
-    const QRgb veil = locked.pixel(locked.width() / 2, locked.height() / 2);
-    const int base = Brightness(entry.base);
-    // Dimmed, but never by more than half, so that the piece still reads.
-    EXPECT_LE(Brightness(veil), base - base / 4);
-    EXPECT_GE(Brightness(veil), base / 2);
-    QImage veiled(locked.size(), QImage::Format_RGB32);
-    veiled.fill(veil);
-    for (int y = 0; y < locked.height(); ++y)
-        for (int x = 0; x < locked.width(); ++x) {
-            if (InCorner(locked, x, y)) continue;
-            ASSERT_TRUE(Alike(locked.pixel(x, y), veil)) << "at " << x << "," << y;
-        }
-    EXPECT_GE(WeakestCornerContrast(locked, veiled), 64);
 }
 
-TEST_P(Overlays, TheLockDimsTheCellEvenlyAndKeepsItsBoltsInTheCorners) {
-    OnEveryBase(ExpectDimmedWithBoltsInTheCorners);
+// More than half the difference between two colours of the art shows through the lock at every
+// pixel, so that a locked piece's pipe still reads against its ground.
+TEST_P(Overlays, ThePieceReadsThroughTheLock) {
+    const Geometry geometry = GetParam();
+    for (const auto& [light, dark] :
+         {std::pair{Bases[0], Bases[4]}, std::pair{Bases[2], Bases[3]}}) {
+        const QImage onLight = Cell(geometry, light, true, false);
+        const QImage onDark = Cell(geometry, dark, true, false);
+        const int difference = Brightness(light) - Brightness(dark);
+        for (int y = 0; y < onLight.height(); ++y)
+            for (int x = 0; x < onLight.width(); ++x)
+                ASSERT_GT(Brightness(onLight.pixel(x, y)) - Brightness(onDark.pixel(x, y)),
+                          difference / 2)
+                    << x << "," << y;
+    }
 }
 
-void ExpectTheLockInsideTheFrame(const OverlayCase& entry) {
-    const QImage framed = Cell(entry, false, true);
-    const QImage both = Cell(entry, true, true);
-    const QImage lockedOnly = Cell(entry, true, false);
-    // The frame's ring: what the frame covers of a colour it never draws in.
-    const QRgb magenta = qRgb(255, 0, 255);
-    const QImage ringOnMagenta = Cell({entry.tile, entry.scale, magenta}, false, true);
-    int ring = 0;
-    for (int y = 0; y < both.height(); ++y)
-        for (int x = 0; x < both.width(); ++x) {
-            const bool onRing = ringOnMagenta.pixel(x, y) != magenta;
-            ring += onRing;
-            ASSERT_EQ(both.pixel(x, y), onRing ? framed.pixel(x, y) : lockedOnly.pixel(x, y))
-                << "at " << x << "," << y;
-        }
-    EXPECT_GT(ring, 0);
+// Locked neighbours make one hatched area: the bands cross the borders between their cells
+// unbroken, and their cells look alike where they lie alike to the bands.
+TEST_P(Overlays, TheBandsOfNeighbouringLocksRunOnIntoEachOther) {
+    const Geometry geometry = GetParam();
+    const QImage board = Board(geometry, Bases[1], 3, 3, {{1, 1}, {2, 1}, {1, 2}, {2, 2}});
+    const int first = geometry.Device(geometry.tile);
+    for (int y = first + 1; y < board.height(); ++y)
+        for (int x = first; x + 1 < board.width(); ++x)
+            ASSERT_EQ(board.pixel(x, y), board.pixel(x + 1, y - 1)) << x << "," << y;
+    EXPECT_NE(board.pixel(first, first), Bases[1]);
+    EXPECT_EQ(board.pixel(0, 0), Bases[1]) << "the lock keeps to its cell";
+    EXPECT_EQ(board.pixel(first - 1, board.height() - 1), Bases[1]);
 }
 
-TEST_P(Overlays, TheFrameOnALockedCellLeavesTheLockInsideIt) {
-    OnEveryBase(ExpectTheLockInsideTheFrame);
+TEST_P(Overlays, WithTheFrameOnALockedCellBothRead) {
+    const Geometry geometry = GetParam();
+    for (QRgb base : Bases) {
+        SCOPED_TRACE(::testing::PrintToString(base));
+        const QImage framed = Cell(geometry, base, false, true);
+        const QImage both = Cell(geometry, base, true, true);
+        const QImage locked = Cell(geometry, base, true, false);
+        // The frame's ring: what the frame covers of a colour it never draws in.
+        const QRgb magenta = qRgb(255, 0, 255);
+        const QImage ring = Cell(geometry, magenta, false, true);
+        int inside = 0;
+        for (int y = 0; y < both.height(); ++y)
+            for (int x = 0; x < both.width(); ++x) {
+                const bool onRing = ring.pixel(x, y) != magenta;
+                ASSERT_EQ(both.pixel(x, y), onRing ? framed.pixel(x, y) : locked.pixel(x, y))
+                    << "at " << x << "," << y;
+                inside += !onRing;
+            }
+        EXPECT_GT(inside, both.width() * both.height() / 3) << "the hatching shows inside";
+    }
 }
 
 std::vector<Geometry> AllGeometries() {

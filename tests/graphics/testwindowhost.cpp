@@ -12,7 +12,7 @@
 
 namespace tubix {
 
-TestWindowHost::TestWindowHost(QSize minimumSize) {
+TestWindowHost::TestWindowHost() {
     view.Changed = [this](const QRect& cells) { changes.push_back(CellsArea(cells)); };
     scrollBox = new QScrollArea(&window);
     scrollBox->setFrameShape(QFrame::NoFrame);
@@ -30,7 +30,7 @@ TestWindowHost::TestWindowHost(QSize minimumSize) {
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QSize frame = FrameExtra();
-    window.setMinimumSize(minimumSize - frame);
+    window.setMinimumSize(QSize(100, 150) - frame);
 }
 
 QSize TestWindowHost::FrameExtra() const {

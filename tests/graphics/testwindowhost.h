@@ -20,8 +20,9 @@ class TestWindowHost : public GraphicsHost {
         QString Caption;
     };
 
-    // The window is shown at once, so that its layout follows every resize.
-    explicit TestWindowHost(QSize minimumSize = {100, 150});
+    // The window is shown at once, so that its layout follows every resize. Its smallest outer
+    // size is the main window's, 100 x 150.
+    TestWindowHost();
 
     TileImages& Images() override { return images; }
     BoardView& View() override { return view; }

@@ -75,6 +75,37 @@ TEST(LegacyLine, DecodesOlderLines) {
     }
 }
 
+// Lines worked out by hand from the older format, so that a change of the key, the mask, the
+// modulus or the offset shows even where the tests above would agree with it. Each body byte is
+// XORed with the low four bits of key character c (c counting on across passes); the check
+// character is the body's byte sum, wrapped at 8 bits and read as signed, remainder by 47
+// truncated, plus 80.
+TEST(LegacyLine, DecodesLinesOfTheOlderWriter) {
+    const struct {
+        const char* what;
+        std::string line;
+        int width;
+        int height;
+        std::string entry;
+    } cases[] = {
+        // One pass; byte sum 1141 wraps to 117, 117 mod 47 = 23, 23 + 80 = 103 "g".
+        {"one pass", "\x01g41=3?726,5< + Cvkkc", 5, 5, "00:03:07.25   Grace"},
+        // Two passes, the second from key character 22 on; sum 157 reads as -99, remainder -5,
+        // check 75 "K".
+        {"two passes with the size prefix", "\x02KF>;13;987?449&23*!/Aab", 12, 7,
+         "01:02:03.04   Ada"},
+        // Three passes over a name of bytes above 127; sum 152 reads as -104, remainder -10,
+        // check 70 "F".
+        {"three passes, bytes above 127", "\x03" + std::string("F52383>61+<9++'Kk\xcd\xb2ve"), 5, 5,
+         "00:00:59.01   Bj\xc3\xb8rn"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(DecodeLegacyLine(c.line, c.width, c.height), c.entry);
+        EXPECT_EQ(DecodeHiscoreLine(c.line, c.width, c.height), c.entry);
+    }
+}
+
 TEST(LegacyLine, PassCountOfZeroOrLessLeavesTheBodyAsItIs) {
     const std::string body = "00:00:02.00   Plain";
     for (char passByte : {'\x00', '\x80', '\xc0', '\xff'}) {

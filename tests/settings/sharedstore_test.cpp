@@ -41,17 +41,24 @@ void expectStored(const QString& prefix, int count) {
             << prefix.toStdString() << i;
 }
 
+// The second writer's whole run falls while the first one writes on, so that every one of its
+// writes meets the other's; a few dozen show what hundreds would.
 TEST_F(SharedStoreTest, TwoProcessesWritingAtOnceLoseNoValue) {
-    constexpr int Count = 300;
-    const std::unique_ptr<QProcess> writers[] = {startWriter(QStringLiteral("A"), Count),
-                                                 startWriter(QStringLiteral("B"), Count)};
-    for (const auto& writer : writers) {
-        ASSERT_TRUE(writer->waitForFinished(ProcessTimeoutMs))
-            << writer->errorString().toStdString();
-        ASSERT_EQ(writer->exitStatus(), QProcess::NormalExit);
-        ASSERT_EQ(writer->exitCode(), 0);
+    constexpr int Count = 40;
+    const std::unique_ptr<QProcess> first = startWriter(QStringLiteral("A"), 0);
+    int firstStored = -1;
+    while (firstStored < 0) {
+        ASSERT_TRUE(first->waitForReadyRead(ProcessTimeoutMs)) << "the first writer wrote nothing";
+        firstStored = lastStored(*first, firstStored);
     }
-    expectStored(QStringLiteral("A"), Count);
+    const std::unique_ptr<QProcess> second = startWriter(QStringLiteral("B"), Count);
+    ASSERT_TRUE(second->waitForFinished(ProcessTimeoutMs)) << second->errorString().toStdString();
+    ASSERT_EQ(second->exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(second->exitCode(), 0);
+    ASSERT_FALSE(first->waitForFinished(0)) << "the first writer ended before the second";
+    first->kill();
+    ASSERT_TRUE(first->waitForFinished(ProcessTimeoutMs));
+    expectStored(QStringLiteral("A"), lastStored(*first, firstStored) + 1);
     expectStored(QStringLiteral("B"), Count);
 }
 

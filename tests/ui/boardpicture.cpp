@@ -2,6 +2,7 @@
 
 #include "core/board.h"
 #include "graphics/boardoverlays.h"
+#include "graphics/lockpainting.h"
 #include "graphics/tilesets.h"
 #include "resources/builtinresources.h"
 

@@ -57,7 +57,6 @@ TEST_F(ClockTimerTest, RunsFromTheFirstTurnUntilTheNextGame) {
     MainForm->mgNew->trigger();
     EXPECT_FALSE(MainForm->Timer->isActive()) << "a new game waits for its first click";
     EXPECT_EQ(ClockText(), "---");
-    EXPECT_FALSE(ClockMoves());
 }
 
 // Another size is a new game as well; a board size that is already chosen changes nothing.

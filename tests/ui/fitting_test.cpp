@@ -7,6 +7,8 @@
 #include "ui/wrappingmenubar.h"
 
 #include <QAction>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +17,9 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
+
+#include <algorithm>
+#include <ostream>
 
 namespace tubix {
 namespace {
@@ -37,41 +42,108 @@ class FittingTest : public MainFormTest {
 
 TEST_F(FittingTest, TheScreenIsTheOneTheseTestsNeed) { ASSERT_EQ(Screen(), QSize(1024, 768)); }
 
-TEST_F(FittingTest, ABoardThatFitsIsShownWholeAndCentred) {
-    Start();
-    Show();
-    EXPECT_EQ(MainForm->Display->size(), QSize(160, 160));
-    EXPECT_EQ(Client(), QSize(160, 160));
-    ExpectCentred();
+// A board size and tile set as stored at the last run, and the window they start with.
+struct FitCase {
+    const char* name;
+    int tileSet; // CustomTileSet: tiles of 0 x 32 pixels, from a picture 3 pixels wide
+    int columns;
+    int rows;
+    QSize display;
+    bool scrolls; // the board is larger than the screen
+};
 
-    MainForm->ms10->trigger();
-    QApplication::processEvents();
-    EXPECT_EQ(MainForm->Display->size(), QSize(320, 320));
-    EXPECT_EQ(Client(), QSize(320, 320));
-    EXPECT_EQ(MainForm->StatusPanels[1]->text(), "10 x 10");
-    EXPECT_FALSE(MainForm->ScrollBox->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(MainForm->ScrollBox->verticalScrollBar()->isVisible());
-    ExpectCentred();
-    // The fitted size is the largest the window may take.
-    EXPECT_EQ(QSize(MainForm->FormEnhance->MaxSize->Width(), MainForm->FormEnhance->MaxSize->Height()),
-              MainForm->frameGeometry().size());
+// Names the case in test output.
+void PrintTo(const FitCase& entry, std::ostream* os) {
+    *os << entry.name;
 }
 
-TEST_F(FittingTest, ASmallMiniBoardKeepsTheWindowsMinimumWidth) {
-    StoreInteger("TileSet", 9);
+class FitTable : public FittingTest, public ::testing::WithParamInterface<FitCase> {
+  protected:
+    QTemporaryDir sets;
+
+    // A custom set whose tile pictures have no width, stored as the player's choice.
+    void StoreSetOfTilesWithoutWidth() {
+        QImage atlas(3, 128, QImage::Format_RGB32);
+        atlas.fill(qRgb(40, 90, 160));
+        QImage mark(10, 10, QImage::Format_RGB32);
+        mark.fill(qRgb(255, 0, 0));
+        ASSERT_TRUE(atlas.save(sets.filePath("atlas.bmp"), "BMP"));
+        ASSERT_TRUE(mark.save(sets.filePath("mark.bmp"), "BMP"));
+        QFile file(sets.filePath("narrow.set"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Files]\nTileset=atlas.bmp\nMark=mark.bmp\n");
+        WriteRegString(SettingsKey, "CustomTileSet", file.fileName());
+    }
+};
+
+// The window fits the board it starts with: the board whole, without black room, where the
+// screen and the window's smallest size (100 x 150) allow; centred; and no larger than that.
+TEST_P(FitTable, TheWindowFitsTheBoard) {
+    const FitCase& fit = GetParam();
+    StoreInteger("TileSet", fit.tileSet);
+    if (fit.tileSet == CustomTileSet) StoreSetOfTilesWithoutWidth();
+    StoreInteger("TileMapWidth", fit.columns);
+    StoreInteger("TileMapHeight", fit.rows);
     Start();
     Show();
-    EXPECT_EQ(MainForm->Display->size(), QSize(80, 80));
-    // The window cannot be narrower than 100: black room shows beside the board. Its menus
-    // take three rows at that width, so the window is as high as the board needs below them,
-    // and never lower than 150.
-    EXPECT_EQ(MainForm->frameGeometry().width(), 100);
-    EXPECT_EQ(MainForm->frameGeometry().height(),
-              std::max(150, MainForm->menuBar()->height() + 80 + MainForm->statusBar()->height()));
-    EXPECT_GT(Client().width(), 80);
-    EXPECT_EQ(Client().height(), 80);
-    EXPECT_EQ(MainForm->FormEnhance->MaxSize->Width(), 100);
+    EXPECT_EQ(MainForm->Display->size(), fit.display);
+    EXPECT_EQ(MainForm->StatusPanels[1]->text(),
+              QStringLiteral("%1 x %2").arg(fit.columns).arg(fit.rows));
+    const QRect frame = MainForm->frameGeometry();
+    if (fit.scrolls) {
+        EXPECT_EQ(frame, QRect(QPoint(0, 0), Screen()));
+        EXPECT_TRUE(MainForm->ScrollBox->horizontalScrollBar()->isVisible());
+        EXPECT_TRUE(MainForm->ScrollBox->verticalScrollBar()->isVisible());
+        EXPECT_EQ(MainForm->ScrollBox->verticalScrollBar()->singleStep(), 16);
+    } else {
+        // The menus may take several rows at the window's width; the board goes below them.
+        EXPECT_EQ(frame.width(), std::max(100, fit.display.width()));
+        EXPECT_EQ(frame.height(),
+                  std::max(150, MainForm->menuBar()->height() + fit.display.height() +
+                                    MainForm->statusBar()->height()));
+        EXPECT_EQ(Client(), QSize(frame.width(), fit.display.height()));
+        EXPECT_FALSE(MainForm->ScrollBox->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(MainForm->ScrollBox->verticalScrollBar()->isVisible());
+    }
     ExpectCentred();
+    EXPECT_EQ(
+        QSize(MainForm->FormEnhance->MaxSize->Width(), MainForm->FormEnhance->MaxSize->Height()),
+        frame.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, FitTable,
+    ::testing::Values(FitCase{"FiveByFivePipes", PipesTileSet, 5, 5, {160, 160}, false},
+                      FitCase{"TenByTenPipes", PipesTileSet, 10, 10, {320, 320}, false},
+                      FitCase{"TwentyBySixPipes", PipesTileSet, 20, 6, {640, 192}, false},
+                      // The minimum width holds black room beside the board.
+                      FitCase{"FiveByFiveMini", 9, 5, 5, {80, 80}, false},
+                      FitCase{"TilesWithoutWidth", CustomTileSet, 5, 5, {0, 160}, false},
+                      FitCase{"FiftyByFiftyPipes", PipesTileSet, 50, 50, {1600, 1600}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Each new size fits the window anew, smaller than the last fit as well as larger.
+TEST_F(FittingTest, EachSizeRefitsTheWindow) {
+    Start();
+    Show();
+    const struct {
+        QAction* item;
+        QSize client;
+    } steps[] = {{MainForm->ms15, {480, 480}},
+                 {MainForm->ms5, {160, 160}},
+                 {MainForm->ms10, {320, 320}},
+                 {MainForm->ms5, {160, 160}}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.item->text().toStdString());
+        step.item->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(MainForm->Display->size(), step.client);
+        EXPECT_EQ(Client(), step.client);
+        ExpectCentred();
+        EXPECT_EQ(QSize(MainForm->FormEnhance->MaxSize->Width(),
+                        MainForm->FormEnhance->MaxSize->Height()),
+                  MainForm->frameGeometry().size());
+    }
 }
 
 // Every menu is in sight at every width of the window: the menu bar wraps onto further rows
@@ -133,18 +205,6 @@ TEST_F(FittingTest, EveryRowOfTheMenuBarEndsLikeTheLast) {
             EXPECT_EQ(picture.pixel(x, static_cast<int>(row + 1) * rowHeight - 1),
                       picture.pixel(x, picture.height() - 1))
                 << "row " << row << " at " << x;
-}
-
-TEST_F(FittingTest, ABoardLargerThanTheScreenFillsItWithScrollBars) {
-    StoreInteger("TileMapWidth", 50);
-    StoreInteger("TileMapHeight", 50);
-    Start();
-    Show();
-    EXPECT_EQ(MainForm->frameGeometry(), QRect(0, 0, 1024, 768));
-    EXPECT_EQ(MainForm->Display->size(), QSize(1600, 1600));
-    EXPECT_TRUE(MainForm->ScrollBox->horizontalScrollBar()->isVisible());
-    EXPECT_TRUE(MainForm->ScrollBox->verticalScrollBar()->isVisible());
-    EXPECT_EQ(MainForm->ScrollBox->verticalScrollBar()->singleStep(), 16);
 }
 
 TEST_F(FittingTest, TheWindowStaysBetweenItsLimits) {

@@ -6,6 +6,7 @@
 #include "ui/display.h"
 #include "ui/hiform.h"
 #include "ui/nameform.h"
+#include "ui/wrappingmenubar.h"
 
 #include <QAction>
 #include <QLabel>
@@ -301,7 +302,8 @@ TEST_F(KeyboardTest, KeysWorkingTheMenuBarAreNotTheBoards) {
     Press(Qt::Key_Alt);
     ASSERT_EQ(QApplication::focusWidget(), MainForm->menuBar());
     Press(Qt::Key_Right);
-    EXPECT_EQ(MainForm->menuBar()->activeAction(), MainForm->mSize->menuAction());
+    EXPECT_EQ(qobject_cast<WrappingMenuBar*>(MainForm->menuBar())->KeyboardTitle(),
+              MainForm->mSize->menuAction());
     Press(Qt::Key_End);
     Press(Qt::Key_Space, Qt::ShiftModifier);
     EXPECT_EQ(CursorCell(), std::nullopt);

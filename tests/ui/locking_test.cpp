@@ -274,8 +274,9 @@ TEST_F(LockingTest, AChangeOfTileSetKeepsTheLocksOnTheirPieces) {
     EXPECT_EQ(CellsDrawnOver(), (std::vector<QPoint>{QPoint(1, 1), QPoint(3, 2)}));
 }
 
-// On every set the locked piece is dimmed, never below half its brightness so that its pipe
-// ends still read, and a bolt stands out in each corner, a quarter of the tile wide.
+// On every set the locked piece is hatched over: nearly every pixel of it changes, by a
+// brightness step that shows at a glance on average, while more than half of every pixel's own
+// brightness shows through, so that its pipe ends still read.
 TEST_F(LockingTest, TheLockReadsOnEveryTileSet) {
     QTemporaryDir sets;
     const QString greySet = WriteGreyTileSet(sets);
@@ -291,28 +292,19 @@ TEST_F(LockingTest, TheLockReadsOnEveryTileSet) {
         const QRect cell = CellRect({1, 1});
         const QImage shown = Shown().copy(cell);
         const QImage underneath = Underneath().copy(cell);
-        const int corner = cell.width() / 4;
-        int dimmed = 0;
-        int boltContrast[2][2] = {};
+        int changed = 0;
+        int change = 0;
         for (int y = 0; y < cell.height(); ++y)
             for (int x = 0; x < cell.width(); ++x) {
                 const int before = qGray(underneath.pixel(x, y));
                 const int after = qGray(shown.pixel(x, y));
-                const bool left = x < corner, right = x >= cell.width() - corner;
-                const bool top = y < corner, bottom = y >= cell.height() - corner;
-                if ((left || right) && (top || bottom)) {
-                    int& contrast = boltContrast[right][bottom];
-                    contrast = std::max(contrast, std::abs(after - before));
-                    continue;
-                }
-                ASSERT_LE(after, before) << x << "," << y;
-                ASSERT_GE(after, before / 2 - 1) << x << "," << y;
-                if (after < before) ++dimmed;
+                ASSERT_LE(std::abs(after - before), 128) << x << "," << y;
+                changed += shown.pixel(x, y) != underneath.pixel(x, y);
+                change += std::abs(after - before);
             }
-        EXPECT_GT(dimmed, 0);
-        for (const auto& column : boltContrast)
-            for (int contrast : column)
-                EXPECT_GE(contrast, 64);
+        const int pixels = cell.width() * cell.height();
+        EXPECT_GE(changed, pixels * 9 / 10);
+        EXPECT_GE(change / pixels, 24);
     }
 }
 

@@ -25,16 +25,20 @@
 
 namespace tubix {
 
-// Starts the program's windows against an empty settings store and hiscore folder of their own.
+// Starts the program's windows against an empty settings store, hiscore folder and state folder
+// of their own.
 class MainFormTest : public ::testing::Test {
   protected:
     QTemporaryDir config;
     QTemporaryDir hiscoreFolder;
+    QTemporaryDir state;
     std::optional<Forms> forms;
 
     void SetUp() override {
         ASSERT_TRUE(config.isValid());
+        ASSERT_TRUE(state.isValid());
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        qputenv("XDG_STATE_HOME", state.path().toUtf8());
         SetHiscoreDirectory(hiscoreFolder.path());
         ResetBoard();
         ResetGame();

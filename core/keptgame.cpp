@@ -25,7 +25,11 @@ std::string CellText(BoardCell cell) {
 }
 
 std::string CellName(BoardCell cell) {
-    return "(" + std::to_string(cell.Column) + ", " + std::to_string(cell.Row) + ")";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely of overlapping copies in a string
+    // literal + std::string.
+    std::string name(1, '(');
+    name.append(std::to_string(cell.Column)).append(", ").append(std::to_string(cell.Row));
+    return name.append(1, ')');
 }
 
 bool OnBoard(const KeptGame& game, BoardCell cell) {

@@ -19,15 +19,6 @@
 namespace tubix {
 namespace {
 
-// No locks, the frame at the top-left corner.
-class PlainView : public KeptViewHost {
-  public:
-    std::vector<BoardCell> LockedCells() override { return {}; }
-    BoardCell FrameCell() override { return {}; }
-    bool FrameShown() override { return false; }
-    void ShowKeptView(const std::vector<BoardCell>&, BoardCell, bool) override {}
-};
-
 class KeepingHost : public IdleHost {
   public:
     explicit KeepingHost(GameKeeper& keeper) : keeper_(keeper) {}
@@ -62,7 +53,7 @@ BENCHMARK(BM_TurnWithoutKeepingUp50x50)->MinTime(2.0);
 
 void BM_TurnKeptUp50x50(benchmark::State& state) {
     QTemporaryDir folder;
-    PlainView view;
+    BoardView view; // no locks, the frame hidden at the top-left corner
     GameKeeper keeper(view, folder.path());
     KeepingHost host(keeper);
     TurnRepeatedly(state, host);

@@ -1,10 +1,10 @@
 #include "graphics/renderer.h"
 
 #include "graphics/boardoverlays.h"
-#include "graphics/lockpainting.h"
 #include "graphics/boardview.h"
 #include "graphics/devicescale.h"
 #include "graphics/graphicshost.h"
+#include "graphics/lockpainting.h"
 #include "graphics/tilesets.h"
 
 #include <QPainter>

@@ -5,6 +5,9 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+#include <tuple>
+
 namespace tubix {
 
 namespace {
@@ -61,7 +64,7 @@ class KeptGameWriter {
     QString failure_;
 };
 
-GameKeeper::GameKeeper(KeptViewHost& view, const QString& folder)
+GameKeeper::GameKeeper(BoardView& view, const QString& folder)
     : view_(view), writer_(std::make_unique<KeptGameWriter>(folder)) {
     writing_.setMaxThreadCount(1);
     keepUp_.setSingleShot(true);
@@ -94,7 +97,12 @@ bool GameKeeper::TakeBack() {
         return false;
     }
     ResumeGame(game);
-    view_.ShowKeptView(game.Locked, game.Frame, game.FrameShown);
+    QList<QPoint> locked;
+    for (const BoardCell& cell : game.Locked)
+        locked.append(QPoint(cell.Column, cell.Row));
+    view_.SetLockedCells(locked);
+    view_.SetFrameCell(QPoint(game.Frame.Column, game.Frame.Row));
+    view_.SetFrameShown(game.FrameShown);
     writer_->TookBack(*text);
     kept_ = true;
     return true;
@@ -102,8 +110,13 @@ bool GameKeeper::TakeBack() {
 
 QByteArray GameKeeper::TextToKeep() {
     KeptGame game = GameToKeep();
-    game.Locked = view_.LockedCells();
-    game.Frame = view_.FrameCell();
+    for (const QPoint& cell : view_.LockedCells())
+        game.Locked.push_back({cell.x(), cell.y()});
+    // Row by row, as the board is read.
+    std::sort(game.Locked.begin(), game.Locked.end(), [](BoardCell a, BoardCell b) {
+        return std::tie(a.Row, a.Column) < std::tie(b.Row, b.Column);
+    });
+    game.Frame = {view_.FrameCell().x(), view_.FrameCell().y()};
     game.FrameShown = view_.FrameShown();
     return QByteArray::fromStdString(EncodeKeptGame(game));
 }

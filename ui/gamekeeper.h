@@ -1,30 +1,16 @@
 #pragma once
 
 #include "core/keptgame.h"
+#include "graphics/boardview.h"
 
 #include <QThreadPool>
 #include <QTimer>
 
 #include <memory>
-#include <vector>
 
 namespace tubix {
 
 class KeptGameWriter;
-
-// What a kept game holds of the window's view of the board beyond its pieces: the locked pieces
-// and the keyboard's frame. The main window hands it out and takes it back.
-class KeptViewHost {
-  public:
-    virtual ~KeptViewHost() = default;
-
-    virtual std::vector<BoardCell> LockedCells() = 0;
-    virtual BoardCell FrameCell() = 0;
-    virtual bool FrameShown() = 0;
-    // Shows a kept game's locks and frame on the board it has just been taken back onto.
-    virtual void ShowKeptView(const std::vector<BoardCell>& locked, BoardCell frame,
-                              bool frameShown) = 0;
-};
 
 // Keeps the game in progress in the player's state folder, so that closing the program, a crash
 // or a power cut does not lose it, and takes it back at the next start. The game is kept within
@@ -33,8 +19,9 @@ class KeptViewHost {
 // board or a win drops it.
 class GameKeeper {
   public:
-    // The kept game's file lies in `folder`.
-    GameKeeper(KeptViewHost& view, const QString& folder);
+    // The kept game's file lies in `folder`; `view` holds the locks and the frame that are kept
+    // with the pieces.
+    GameKeeper(BoardView& view, const QString& folder);
     ~GameKeeper();
     GameKeeper(const GameKeeper&) = delete;
     GameKeeper& operator=(const GameKeeper&) = delete;
@@ -57,7 +44,7 @@ class GameKeeper {
     QByteArray TextToKeep();
     void KeepUp();
 
-    KeptViewHost& view_;
+    BoardView& view_;
     // Touched by the writing thread while it works, by the window's thread before and after.
     std::unique_ptr<KeptGameWriter> writer_;
     // One thread, so that the writes and drops are carried out in the order they were asked for.

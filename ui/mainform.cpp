@@ -46,10 +46,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <tuple>
 
 #include <qpa/qplatformscreen.h>
 
@@ -124,7 +122,7 @@ TMainForm::TMainForm(QWidget* parent)
     Timer->setInterval(10);
     connect(Timer, &QTimer::timeout, this, [] { UpdateClock(); });
 
-    keeper_ = std::make_unique<GameKeeper>(*this, PlayerStateDirectory());
+    keeper_ = std::make_unique<GameKeeper>(view_, PlayerStateDirectory());
     StartUp();
 }
 
@@ -289,6 +287,7 @@ void TMainForm::StartUp() {
     // An unfinished game kept from the last run comes back instead of a new board, at its size.
     if (keeper_->TakeBack()) {
         CheckSizeItem(MapWidth, MapHeight);
+        ScrollToFrame();
         return;
     }
     CheckSizeItem(width, height);
@@ -672,38 +671,6 @@ void TMainForm::ShowHiscoreList(const QString& caption, const HiscoreTable& tabl
 void TMainForm::ShowTooBad(const std::string& time) {
     SuckForm->LabelTime->setText(QString::fromStdString(time));
     SuckForm->exec();
-}
-
-// --- KeptViewHost ---
-
-std::vector<BoardCell> TMainForm::LockedCells() {
-    std::vector<BoardCell> cells;
-    for (const QPoint& cell : view_.LockedCells())
-        cells.push_back({cell.x(), cell.y()});
-    // Row by row, as the board is read.
-    std::sort(cells.begin(), cells.end(), [](BoardCell a, BoardCell b) {
-        return std::tie(a.Row, a.Column) < std::tie(b.Row, b.Column);
-    });
-    return cells;
-}
-
-BoardCell TMainForm::FrameCell() {
-    return {view_.FrameCell().x(), view_.FrameCell().y()};
-}
-
-bool TMainForm::FrameShown() {
-    return view_.FrameShown();
-}
-
-void TMainForm::ShowKeptView(const std::vector<BoardCell>& locked, BoardCell frame,
-                             bool frameShown) {
-    QList<QPoint> cells;
-    for (const BoardCell& cell : locked)
-        cells.append(QPoint(cell.Column, cell.Row));
-    view_.SetLockedCells(cells);
-    view_.SetFrameCell(QPoint(frame.Column, frame.Row));
-    view_.SetFrameShown(frameShown);
-    ScrollToFrame();
 }
 
 } // namespace tubix

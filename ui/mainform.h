@@ -34,8 +34,7 @@ class TFormEnhance;
 class TMainForm : public QMainWindow,
                   public GameHost,
                   public GraphicsHost,
-                  public HiscoreDialogs,
-                  public KeptViewHost {
+                  public HiscoreDialogs {
     Q_OBJECT
 
   public:
@@ -139,13 +138,6 @@ class TMainForm : public QMainWindow,
                          int newEntry) override;
     void ShowTooBad(const std::string& time) override;
 
-    // KeptViewHost
-    std::vector<BoardCell> LockedCells() override;
-    BoardCell FrameCell() override;
-    bool FrameShown() override;
-    void ShowKeptView(const std::vector<BoardCell>& locked, BoardCell frame,
-                      bool frameShown) override;
-
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
@@ -181,7 +173,7 @@ class TMainForm : public QMainWindow,
     QSize placedSize_; // the size the window had when it was last shown
     std::unique_ptr<FrameWatch> frameWatch_;
     bool refitPending_ = false;
-    int boardStrip_ = 0; // logical pixels of black above the board
+    int boardStrip_ = 0; // logical pixels of the strip above the board
     std::unique_ptr<GameKeeper> keeper_;
 };
 

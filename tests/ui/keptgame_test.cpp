@@ -113,9 +113,9 @@ TEST_F(KeptGameTest, AGameClosedInProgressComesBackWithItsLocksFrameAndTime) {
     EXPECT_EQ(StoredInteger("TileMapWidth"), 12);
     EXPECT_FALSE(ClockRunning);
     EXPECT_FALSE(MainForm->Timer->isActive());
-    EXPECT_EQ(MainForm->LockedCells(), (std::vector<BoardCell>{{5, 5}, {6, 5}}));
-    EXPECT_EQ(MainForm->FrameCell(), (BoardCell{6, 6}));
-    EXPECT_TRUE(MainForm->FrameShown());
+    EXPECT_EQ(MainForm->View().LockedCells(), (QList<QPoint>{{5, 5}, {6, 5}}));
+    EXPECT_EQ(MainForm->View().FrameCell(), QPoint(6, 6));
+    EXPECT_TRUE(MainForm->View().FrameShown());
     EXPECT_EQ(CellsDrawnOver(), (std::vector<QPoint>{{5, 5}, {6, 5}, {6, 6}}));
 
     // A locked piece still does not turn; the clock runs on from the kept time at the first turn.
@@ -212,7 +212,7 @@ TEST_F(KeptGameTest, AGameWithNoTurnYetIsNotKept) {
     Restart();
     EXPECT_FALSE(QFile::exists(KeptPath()));
     EXPECT_FALSE(GameInProgress());
-    EXPECT_TRUE(MainForm->LockedCells().empty());
+    EXPECT_TRUE(MainForm->View().LockedCells().empty());
     EXPECT_EQ(MainForm->StatusPanels[0]->text(), "---");
 }
 

@@ -44,15 +44,6 @@ struct Sample {
     double scrollPeakMiB = 0;
 };
 
-// VmHWM of a process, in MiB.
-double PeakResidentMiB(pid_t process) {
-    std::ifstream status("/proc/" + std::to_string(process) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
-
 void Put16(std::ofstream& file, std::uint16_t value) {
     file.put(static_cast<char>(value & 0xFF)).put(static_cast<char>(value >> 8));
 }
@@ -223,12 +214,6 @@ std::optional<Sample> Measure(XWatch& watch, const Start& how, const BenchSubjec
     Stop(process);
     std::filesystem::remove_all(folder);
     return result;
-}
-
-double Median(std::vector<Sample> samples, double Sample::*field) {
-    std::sort(samples.begin(), samples.end(),
-              [field](const Sample& a, const Sample& b) { return a.*field < b.*field; });
-    return samples[samples.size() / 2].*field;
 }
 
 // Runs a big and a small start in turns; prints their medians and the ratios, and, for a big

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +22,14 @@ std::optional<BenchSubjects> ParseSubjects(int argc, char** argv, int defaultRun
     return BenchSubjects{std::filesystem::absolute(argv[1]).string(),
                          std::filesystem::absolute(argv[2]).string(),
                          argc > 3 ? std::max(1, std::atoi(argv[3])) : defaultRuns};
+}
+
+double PeakResidentMiB(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
 }
 
 Environment CurrentEnvironment() {

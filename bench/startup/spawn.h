@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,6 +22,17 @@ pid_t Spawn(const std::vector<std::string>& arguments, const Environment& enviro
 
 // Kills a child and reaps it.
 void Stop(pid_t child);
+
+// The peak resident memory of a running process (VmHWM), in MiB; 0 when it cannot be read.
+double PeakResidentMiB(pid_t process);
+
+// The median of one field over a bench's samples.
+template <typename Sample>
+double Median(std::vector<Sample> samples, double Sample::*field) {
+    std::sort(samples.begin(), samples.end(),
+              [field](const Sample& a, const Sample& b) { return a.*field < b.*field; });
+    return samples[samples.size() / 2].*field;
+}
 
 // What a bench compares, from its command line "PROGRAM FLOOR [RUNS]": the game and the bare
 // window, as absolute paths, and the runs of each series.

@@ -35,15 +35,6 @@ double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// VmHWM of a process, in MiB.
-double PeakResidentMiB(pid_t process) {
-    std::ifstream status("/proc/" + std::to_string(process) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
-
 // One way of starting a program: which one, the title of its window, whether to click it once
 // its first frame shows, whether it starts for the first time (no settings, the click sound on)
 // or later (the settings a first start stores, the click sound off), and the scale of its screen.
@@ -103,12 +94,6 @@ std::optional<Sample> Measure(XWatch& watch, const Start& how, const std::string
     Stop(process);
     std::filesystem::remove_all(folder);
     return result;
-}
-
-double Median(std::vector<Sample> samples, double Sample::*field) {
-    std::sort(samples.begin(), samples.end(),
-              [field](const Sample& a, const Sample& b) { return a.*field < b.*field; });
-    return samples[samples.size() / 2].*field;
 }
 
 void Report(const char* title, const std::vector<Sample>& samples, bool clicked) {
